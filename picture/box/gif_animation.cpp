@@ -1,0 +1,156 @@
+#include "picture/box/gif_animation.h"
+
+#include "picture/box/resample.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace korvanta {
+
+namespace {
+
+constexpr int defaultDelayMilliseconds = 50;
+
+int delayOf(const GifImage& image) {
+    return image.delayCentiseconds > 0 ? image.delayCentiseconds * 10 : defaultDelayMilliseconds;
+}
+
+int paddedRowBytes(int width) {
+    return (width + 3) / 4 * 4;
+}
+
+bool isUsable(const GifImage& image) {
+    return image.indexes.layout == PixelLayout::Indexed8 && hasCompletePixels(image.indexes);
+}
+
+} // namespace
+
+std::optional<GifOpening> openGif(ByteBlock bytes) {
+    auto stream = readGifHeader(bytes);
+    if (!stream || stream->screenWidth <= 0 || stream->screenHeight <= 0) {
+        return std::nullopt;
+    }
+    std::size_t position = stream->firstBlock;
+    auto firstImage = decodeNextGifImage(*stream, position);
+    if (!firstImage || !isUsable(*firstImage)) {
+        return std::nullopt;
+    }
+    const bool isStill = gifEndsAt(*stream, position);
+    return GifOpening{std::move(*stream), std::move(*firstImage), position, isStill};
+}
+
+Picture stillGifPicture(const GifStream& stream, GifImage&& firstImage) {
+    Picture image = std::move(firstImage.indexes);
+    image.format = PictureFormat::Gif;
+    if (image.width == stream.screenWidth && image.height == stream.screenHeight) {
+        return image;
+    }
+    Picture screen;
+    screen.format = PictureFormat::Gif;
+    screen.layout = PixelLayout::Indexed8;
+    screen.width = stream.screenWidth;
+    screen.height = stream.screenHeight;
+    screen.bytesPerRow = paddedRowBytes(screen.width);
+    screen.palette = image.palette;
+    screen.pixels.assign(std::size_t(screen.bytesPerRow) * screen.height,
+                         std::uint8_t(stream.backgroundIndex));
+    const int width = std::min(image.width, screen.width);
+    const int height = std::min(image.height, screen.height);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&screen.pixels[std::size_t(y) * screen.bytesPerRow],
+                    &image.pixels[std::size_t(y) * image.bytesPerRow], std::size_t(width));
+    }
+    return screen;
+}
+
+GifAnimation::GifAnimation(GifOpening opening)
+    : stream_(std::move(opening.stream)), position_(opening.afterFirstImage) {
+    canvas_.format = PictureFormat::Gif;
+    canvas_.layout = PixelLayout::Rgb24;
+    canvas_.width = stream_.screenWidth;
+    canvas_.height = stream_.screenHeight;
+    canvas_.bytesPerRow = canvas_.width * 3;
+    canvas_.pixels.assign(std::size_t(canvas_.bytesPerRow) * canvas_.height, 0xFF);
+    compose(opening.firstImage);
+}
+
+bool GifAnimation::advance() {
+    const std::size_t previousPosition = position_;
+    auto image = decodeNextGifImage(stream_, position_);
+    if (!image || !isUsable(*image)) {
+        position_ = previousPosition;
+        return false;
+    }
+    if (position_ <= previousPosition) {
+        // The walk went back to the first image: the animation starts over on a white canvas.
+        fillWhite(0, 0, canvas_.width, canvas_.height);
+        beforeLastImage_ = Picture{};
+    } else {
+        dispose();
+    }
+    compose(*image);
+    return true;
+}
+
+void GifAnimation::dispose() {
+    switch (lastImage_.disposal) {
+    case GifDisposal::Unspecified:
+    case GifDisposal::Keep:
+        break;
+    case GifDisposal::RestoreBackground:
+        fillWhite(lastImage_.left, lastImage_.top, lastImage_.indexes.width,
+                  lastImage_.indexes.height);
+        break;
+    case GifDisposal::RestorePrevious:
+        if (!beforeLastImage_.pixels.empty()) {
+            canvas_.pixels.swap(beforeLastImage_.pixels);
+        }
+        break;
+    }
+    beforeLastImage_ = Picture{};
+}
+
+void GifAnimation::compose(const GifImage& image) {
+    if (image.disposal == GifDisposal::RestorePrevious) {
+        beforeLastImage_.pixels = canvas_.pixels;
+    }
+    const Picture& indexes = image.indexes;
+    const std::uint32_t transparentColour = indexes.palette[std::uint8_t(image.transparentIndex)];
+    const int firstColumn = std::max(0, image.left);
+    const int lastColumn = std::min(canvas_.width, image.left + indexes.width);
+    const int firstRow = std::max(0, image.top);
+    const int lastRow = std::min(canvas_.height, image.top + indexes.height);
+    for (int y = firstRow; y < lastRow; ++y) {
+        const std::uint8_t* source =
+            &indexes.pixels[std::size_t(y - image.top) * indexes.bytesPerRow];
+        std::uint8_t* target = &canvas_.pixels[std::size_t(y) * canvas_.bytesPerRow];
+        for (int x = firstColumn; x < lastColumn; ++x) {
+            const std::uint32_t colour = indexes.palette[source[x - image.left]];
+            if (image.hasTransparency && colour == transparentColour) {
+                continue;
+            }
+            target[x * 3] = std::uint8_t(colour >> 16);
+            target[x * 3 + 1] = std::uint8_t(colour >> 8);
+            target[x * 3 + 2] = std::uint8_t(colour);
+        }
+    }
+    lastImage_.left = image.left;
+    lastImage_.top = image.top;
+    lastImage_.indexes.width = indexes.width;
+    lastImage_.indexes.height = indexes.height;
+    lastImage_.disposal = image.disposal;
+    delayMilliseconds_ = delayOf(image);
+}
+
+void GifAnimation::fillWhite(int left, int top, int width, int height) {
+    const int firstColumn = std::max(0, left);
+    const int lastColumn = std::min(canvas_.width, left + width);
+    const int firstRow = std::max(0, top);
+    const int lastRow = std::min(canvas_.height, top + height);
+    for (int y = firstRow; y < lastRow && firstColumn < lastColumn; ++y) {
+        std::uint8_t* row = &canvas_.pixels[std::size_t(y) * canvas_.bytesPerRow];
+        std::fill(row + firstColumn * 3, row + lastColumn * 3, std::uint8_t(0xFF));
+    }
+}
+
+} // namespace korvanta
