@@ -11,6 +11,7 @@ packages=(
   libgif-dev libstb-dev
   fonts-wqy-microhei
   xvfb openbox
+  locales-all
 )
 
 missing=()
