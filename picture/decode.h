@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/byte_block.h"
+#include "picture/decode_limits.h"
 #include "picture/picture.h"
 
 #include <optional>
@@ -13,5 +14,6 @@ PictureFormat detectPictureFormat(ByteBlock bytes);
 // Recognises and decodes a whole picture file. For a GIF this is its first image, on a picture of
 // the logical screen's size. No picture when the bytes are not recognised or do not decode.
 std::optional<Picture> decodePicture(ByteBlock bytes);
+std::optional<Picture> decodePicture(ByteBlock bytes, const DecodeLimits& limits);
 
 } // namespace korvanta

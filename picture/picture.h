@@ -23,7 +23,7 @@ struct Picture {
     int height = 0;
     PixelLayout layout = PixelLayout::Rgb24;
     int bytesPerRow = 0;
-    std::vector<std::uint8_t> pixels; // height rows of bytesPerRow bytes, top row first
+    std::vector<std::uint8_t> pixels;         // height rows of bytesPerRow bytes, top row first
     std::array<std::uint32_t, 256> palette{}; // 0x00RRGGBB, for the indexed layouts
 };
 

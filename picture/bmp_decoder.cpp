@@ -1,0 +1,119 @@
+#include "picture/bmp_decoder.h"
+
+#include "picture/bmp_rows.h"
+#include "picture/little_endian.h"
+#include "picture/pixel_store.h"
+
+#include <cstdlib>
+
+namespace korvanta {
+
+namespace {
+constexpr std::uint64_t fileHeaderSize = 14;
+constexpr std::uint64_t infoHeaderSize = 40;
+
+struct BmpLayout {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    bool topDown = false;
+    int bitsPerPixel = 0;
+    std::uint64_t colourTableStart = 0;
+    std::uint64_t colourCount = 0;
+    std::uint64_t dataOffset = 0;
+    std::uint64_t rowStride = 0;
+};
+
+bool isIndexedDepth(int bitsPerPixel) {
+    return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
+}
+
+std::optional<BmpLayout> readLayout(ByteBlock bytes) {
+    if (bytes.size() < fileHeaderSize + infoHeaderSize) {
+        return std::nullopt;
+    }
+    const std::uint8_t* info = bytes.data() + fileHeaderSize;
+    const std::uint32_t declaredInfoSize = readLe32(info);
+    const int bitsPerPixel = readLe16(info + 14);
+    if (declaredInfoSize < infoHeaderSize || readLe32(info + 16) != 0) {
+        return std::nullopt;
+    }
+    if (!isIndexedDepth(bitsPerPixel) && bitsPerPixel != 24 && bitsPerPixel != 32) {
+        return std::nullopt;
+    }
+    BmpLayout layout;
+    layout.bitsPerPixel = bitsPerPixel;
+    layout.width = std::llabs(std::int64_t(readLeSigned32(info + 4)));
+    const std::int64_t signedHeight = readLeSigned32(info + 8);
+    layout.height = std::llabs(signedHeight);
+    layout.topDown = signedHeight < 0;
+    layout.colourTableStart = fileHeaderSize + declaredInfoSize;
+    if (isIndexedDepth(bitsPerPixel)) {
+        const std::uint32_t coloursUsed = readLe32(info + 32);
+        layout.colourCount = coloursUsed != 0 ? coloursUsed : std::uint64_t(1) << bitsPerPixel;
+    }
+    layout.dataOffset = readLe32(bytes.data() + 10);
+    if (layout.dataOffset < layout.colourTableStart + layout.colourCount * 4) {
+        return std::nullopt;
+    }
+    layout.rowStride = (std::uint64_t(layout.width) * std::uint64_t(bitsPerPixel) + 31) / 32 * 4;
+    return layout;
+}
+
+// The last row need not carry its padding.
+bool dataHoldsEveryRow(ByteBlock bytes, const BmpLayout& layout) {
+    if (layout.height == 0 || layout.width == 0 || layout.dataOffset > bytes.size()) {
+        return false;
+    }
+    const std::uint64_t available = bytes.size() - layout.dataOffset;
+    const std::uint64_t rowsBeforeLast = std::uint64_t(layout.height - 1);
+    if (rowsBeforeLast > available / layout.rowStride) {
+        return false;
+    }
+    const std::uint64_t lastRowBytes =
+        (std::uint64_t(layout.width) * std::uint64_t(layout.bitsPerPixel) + 7) / 8;
+    return layout.rowStride * rowsBeforeLast + lastRowBytes <= available;
+}
+
+void convertRows(ByteBlock bytes, const BmpLayout& layout, const RgbTable& colours,
+                 Picture& picture) {
+    const int width = picture.width;
+    for (int storedRow = 0; storedRow < picture.height; ++storedRow) {
+        const std::uint8_t* source =
+            bytes.data() + layout.dataOffset + layout.rowStride * std::uint64_t(storedRow);
+        const int row = layout.topDown ? storedRow : picture.height - 1 - storedRow;
+        std::uint8_t* target = picture.pixels.data() + std::size_t(row) * picture.bytesPerRow;
+        switch (layout.bitsPerPixel) {
+        case 8:
+            convertIndexed8Row(source, target, width, colours);
+            break;
+        case 24:
+            convertBgrRow(source, target, width);
+            break;
+        case 32:
+            convertBgrxRow(source, target, width);
+            break;
+        default:
+            convertPackedIndexRow(source, target, width, layout.bitsPerPixel, colours);
+            break;
+        }
+    }
+}
+} // namespace
+
+std::optional<Picture> decodeBmp(ByteBlock bytes, const DecodeLimits& limits) {
+    const std::optional<BmpLayout> layout = readLayout(bytes);
+    if (!layout || !dataHoldsEveryRow(bytes, *layout)) {
+        return std::nullopt;
+    }
+    Picture picture;
+    picture.format = PictureFormat::Bmp;
+    if (!allocatePixels(picture, layout->width, layout->height, PixelLayout::Rgb24, limits)) {
+        return std::nullopt;
+    }
+    const RgbTable colours =
+        readBgrxColourTable(bytes.data() + layout->colourTableStart, layout->colourCount);
+    convertRows(bytes, *layout, colours, picture);
+    return picture;
+}
+
+} // namespace korvanta

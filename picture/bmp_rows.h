@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace korvanta {
+
+// A colour table ready for copying into 24-bit rows: red, green, blue in the low three bytes of
+// each entry in memory order; entries the file does not give stay black.
+using RgbTable = std::array<std::uint32_t, 256>;
+
+// Reads up to 256 colour table entries of 4 bytes each (blue, green, red, reserved).
+RgbTable readBgrxColourTable(const std::uint8_t* entries, std::size_t count);
+
+// Converts one stored row into red, green, blue triples.
+void convertIndexed8Row(const std::uint8_t* source, std::uint8_t* target, int width,
+                        const RgbTable& colours);
+void convertPackedIndexRow(const std::uint8_t* source, std::uint8_t* target, int width,
+                           int bitsPerPixel, const RgbTable& colours);
+void convertBgrRow(const std::uint8_t* source, std::uint8_t* target, int width);
+void convertBgrxRow(const std::uint8_t* source, std::uint8_t* target, int width);
+
+} // namespace korvanta

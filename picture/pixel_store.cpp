@@ -1,0 +1,52 @@
+#include "picture/pixel_store.h"
+
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+namespace korvanta {
+
+std::int64_t rowBytesFor(PixelLayout layout, std::int64_t width) {
+    switch (layout) {
+    case PixelLayout::Rgb24:
+        return width * 3;
+    case PixelLayout::Indexed8:
+        return (width + 3) / 4 * 4;
+    case PixelLayout::Mono1:
+        return (width + 31) / 32 * 4;
+    case PixelLayout::Rgba32:
+        return width * 4;
+    }
+    return 0;
+}
+
+bool allocatePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
+                    const DecodeLimits& limits) {
+    picture.pixels.clear();
+    constexpr std::int64_t largestSide = std::numeric_limits<int>::max() / 4;
+    if (width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
+        return false;
+    }
+    if (std::uint64_t(width) * std::uint64_t(height) > limits.maxPixels) {
+        return false;
+    }
+    const std::int64_t bytesPerRow = rowBytesFor(layout, width);
+    const std::uint64_t storeBytes = std::uint64_t(bytesPerRow) * std::uint64_t(height);
+    if (storeBytes > std::numeric_limits<std::size_t>::max()) {
+        return false;
+    }
+    try {
+        picture.pixels.resize(std::size_t(storeBytes));
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    picture.width = int(width);
+    picture.height = int(height);
+    picture.layout = layout;
+    picture.bytesPerRow = int(bytesPerRow);
+    return true;
+}
+
+} // namespace korvanta

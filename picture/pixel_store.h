@@ -1,0 +1,20 @@
+#pragma once
+
+#include "picture/decode_limits.h"
+#include "picture/picture.h"
+
+#include <cstdint>
+
+namespace korvanta {
+
+// Bytes per row for a layout: tightly packed for the colour layouts, padded to 4 bytes for the
+// indexed and monochrome ones.
+std::int64_t rowBytesFor(PixelLayout layout, std::int64_t width);
+
+// Gives the picture its size and layout and a zero-filled pixel store. False, with the picture
+// left without pixels, when a side is not positive, the size is over the limit or memory runs
+// out.
+bool allocatePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
+                    const DecodeLimits& limits);
+
+} // namespace korvanta
