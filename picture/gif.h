@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/byte_block.h"
+#include "picture/decode_limits.h"
 #include "picture/picture.h"
 
 #include <array>
@@ -18,7 +19,7 @@ struct GifStream {
     int backgroundIndex = 0;
     bool hasGlobalColourTable = false;
     std::array<std::uint32_t, 256> globalColourTable{}; // 0x00RRGGBB
-    std::size_t firstBlock = 0;                          // where the blocks after the header start
+    std::size_t firstBlock = 0;                         // where the blocks after the header start
 };
 
 enum class GifDisposal { Unspecified = 0, Keep = 1, RestoreBackground = 2, RestorePrevious = 3 };
@@ -40,6 +41,8 @@ std::optional<GifStream> readGifHeader(ByteBlock bytes);
 // back to the first block, so repeated calls play the stream in a loop. On success `position` is
 // just after the image's data. No image when the stream is broken or holds no image at all.
 std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position);
+std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
+                                           const DecodeLimits& limits);
 
 // Whether nothing but the trailer follows `position` (a GIF of one image is a still picture).
 bool gifEndsAt(const GifStream& stream, std::size_t position);

@@ -1,0 +1,48 @@
+#include "picture/gif.h"
+#include "picture/gif_decoder.h"
+#include "picture/pixel_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace korvanta {
+
+namespace {
+std::optional<Picture> placeOnScreen(const GifStream& stream, GifImage& image,
+                                     const DecodeLimits& limits) {
+    Picture& indexes = image.indexes;
+    if (indexes.width == stream.screenWidth && indexes.height == stream.screenHeight) {
+        return std::move(indexes);
+    }
+    Picture screen;
+    screen.format = PictureFormat::Gif;
+    if (!allocatePixels(screen, stream.screenWidth, stream.screenHeight, PixelLayout::Indexed8,
+                        limits)) {
+        return std::nullopt;
+    }
+    std::fill(screen.pixels.begin(), screen.pixels.end(), std::uint8_t(stream.backgroundIndex));
+    screen.palette = indexes.palette;
+    const int rows = std::min(indexes.height, screen.height);
+    const std::size_t columns = std::size_t(std::min(indexes.width, screen.width));
+    for (int row = 0; row < rows; ++row) {
+        std::memcpy(screen.pixels.data() + std::size_t(row) * screen.bytesPerRow,
+                    indexes.pixels.data() + std::size_t(row) * indexes.bytesPerRow, columns);
+    }
+    return screen;
+}
+} // namespace
+
+std::optional<Picture> decodeGifPicture(ByteBlock bytes, const DecodeLimits& limits) {
+    const std::optional<GifStream> stream = readGifHeader(bytes);
+    if (!stream) {
+        return std::nullopt;
+    }
+    std::size_t position = stream->firstBlock;
+    std::optional<GifImage> image = decodeNextGifImage(*stream, position, limits);
+    if (!image) {
+        return std::nullopt;
+    }
+    return placeOnScreen(*stream, *image, limits);
+}
+
+} // namespace korvanta

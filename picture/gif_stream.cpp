@@ -1,0 +1,51 @@
+#include "picture/gif.h"
+#include "picture/little_endian.h"
+
+#include <cstring>
+
+namespace korvanta {
+
+namespace {
+constexpr std::size_t signatureSize = 6;
+constexpr std::size_t screenDescriptorEnd = 13;
+constexpr std::size_t shortestStream = 14;
+constexpr std::uint8_t trailer = 0x3B;
+} // namespace
+
+std::optional<GifStream> readGifHeader(ByteBlock bytes) {
+    if (bytes.size() < shortestStream) {
+        return std::nullopt;
+    }
+    if (std::memcmp(bytes.data(), "GIF87a", signatureSize) != 0 &&
+        std::memcmp(bytes.data(), "GIF89a", signatureSize) != 0) {
+        return std::nullopt;
+    }
+    GifStream stream;
+    stream.bytes = bytes;
+    stream.screenWidth = readLe16(&bytes[6]);
+    stream.screenHeight = readLe16(&bytes[8]);
+    const std::uint8_t flags = bytes[10];
+    stream.backgroundIndex = bytes[11];
+    stream.hasGlobalColourTable = (flags & 0x80) != 0;
+    stream.firstBlock = screenDescriptorEnd;
+    if (stream.hasGlobalColourTable) {
+        const std::size_t entries = std::size_t(2) << (flags & 0x07);
+        if (bytes.size() - screenDescriptorEnd < entries * 3) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < entries; ++i) {
+            const std::uint8_t* rgb = &bytes[screenDescriptorEnd + i * 3];
+            stream.globalColourTable[i] = std::uint32_t(rgb[0]) << 16 | rgb[1] << 8 | rgb[2];
+        }
+        stream.firstBlock += entries * 3;
+    }
+    return stream;
+}
+
+bool gifEndsAt(const GifStream& stream, std::size_t position) {
+    // A 0 byte where a block should start ends the stream just as the trailer does.
+    return position >= stream.bytes.size() || stream.bytes[position] == trailer ||
+           stream.bytes[position] == 0;
+}
+
+} // namespace korvanta
