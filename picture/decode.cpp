@@ -1,0 +1,36 @@
+#include "picture/decode.h"
+
+#include "picture/bmp_decoder.h"
+#include "picture/gif_decoder.h"
+#include "picture/icon_decoder.h"
+#include "picture/jpeg_decoder.h"
+#include "picture/pcx_decoder.h"
+
+namespace korvanta {
+
+std::optional<Picture> decodePicture(ByteBlock bytes) {
+    return decodePicture(bytes, DecodeLimits{});
+}
+
+std::optional<Picture> decodePicture(ByteBlock bytes, const DecodeLimits& limits) {
+    const PictureFormat format = detectPictureFormat(bytes);
+    switch (format) {
+    case PictureFormat::Bmp:
+        return decodeBmp(bytes, limits);
+    case PictureFormat::Jpeg:
+        return decodeJpeg(bytes, limits);
+    case PictureFormat::Icon:
+    case PictureFormat::Cursor:
+        return decodeIcon(bytes, format, limits);
+    case PictureFormat::Gif:
+        return decodeGifPicture(bytes, limits);
+    case PictureFormat::Pcx8:
+    case PictureFormat::Pcx1:
+        return decodePcx(bytes, format, limits);
+    case PictureFormat::Unrecognised:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace korvanta
