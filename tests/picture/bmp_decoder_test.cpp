@@ -1,0 +1,198 @@
+#include "picture/decode.h"
+#include "tests/picture/picture_builders.h"
+
+#include <gtest/gtest.h>
+
+namespace korvanta {
+namespace {
+
+using builders::BmpSpec;
+using builders::makeBmp;
+using builders::rgbAt;
+using builders::sampleColour;
+
+std::vector<std::uint32_t> palette(int count) {
+    std::vector<std::uint32_t> colours;
+    for (int i = 0; i < count; ++i) {
+        colours.push_back(sampleColour(i));
+    }
+    return colours;
+}
+
+// Indexes (or colours) that differ in every row and column, so flips and shifts show.
+std::vector<std::uint32_t> patternPixels(int width, int height, std::uint32_t modulus) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels.push_back(std::uint32_t(x * 7 + y * 3 + x * y) % modulus);
+        }
+    }
+    return pixels;
+}
+
+std::vector<std::uint32_t> trueColours(int width, int height) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels.push_back(std::uint32_t(x * 40) << 16 | std::uint32_t(y * 50) << 8 |
+                             std::uint32_t(x + y * 16));
+        }
+    }
+    return pixels;
+}
+
+struct BmpCase {
+    const char* name;
+    BmpSpec spec;
+};
+
+class BmpDecoding : public ::testing::TestWithParam<BmpCase> {};
+
+TEST_P(BmpDecoding, GivesTheColoursOfEveryPixel) {
+    const BmpSpec& spec = GetParam().spec;
+    const std::optional<Picture> picture = decodePicture(makeBmp(spec));
+    ASSERT_TRUE(picture);
+    const int height = std::abs(spec.height);
+    EXPECT_EQ(picture->format, PictureFormat::Bmp);
+    EXPECT_EQ(picture->layout, PixelLayout::Rgb24);
+    ASSERT_EQ(picture->width, spec.width);
+    ASSERT_EQ(picture->height, height);
+    ASSERT_EQ(picture->bytesPerRow, spec.width * 3);
+    ASSERT_EQ(picture->pixels.size(), std::size_t(spec.width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < spec.width; ++x) {
+            const std::uint32_t stored = spec.pixels[std::size_t(y) * spec.width + x];
+            const std::uint32_t expected =
+                spec.bitsPerPixel <= 8
+                    ? (stored < spec.colourTable.size() ? spec.colourTable[stored] : 0)
+                    : stored & 0xFFFFFF;
+            ASSERT_EQ(rgbAt(*picture, x, y), expected) << "pixel " << x << "," << y;
+        }
+    }
+}
+
+BmpSpec indexed(int width, int height, int bits, int tableSize, std::uint32_t coloursUsed = 0) {
+    return BmpSpec{width,
+                   height,
+                   bits,
+                   palette(tableSize),
+                   patternPixels(width, std::abs(height), std::uint32_t(1) << bits),
+                   coloursUsed};
+}
+
+BmpSpec direct(int width, int height, int bits) {
+    BmpSpec spec{width, height, bits, {}, trueColours(width, std::abs(height))};
+    if (bits == 32) {
+        for (std::uint32_t& pixel : spec.pixels) {
+            pixel |= 0x5A000000; // the fourth byte is ignored
+        }
+    }
+    return spec;
+}
+
+BmpSpec withGapBeforeData(BmpSpec spec, std::uint32_t gap) {
+    spec.dataOffset = 54 + std::uint32_t(spec.colourTable.size()) * 4 + gap;
+    return spec;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, BmpDecoding,
+    ::testing::Values(BmpCase{"OneBit", indexed(13, 5, 1, 2)},
+                      BmpCase{"OneBitWide", indexed(33, 3, 1, 2)},
+                      BmpCase{"FourBit", indexed(7, 4, 4, 16)},
+                      BmpCase{"FourBitFewColoursUsed", indexed(9, 3, 4, 5, 5)},
+                      BmpCase{"EightBit", indexed(11, 6, 8, 256)},
+                      BmpCase{"EightBitSmallTable", indexed(6, 5, 8, 20, 20)},
+                      BmpCase{"EightBitTopDown", indexed(5, -4, 8, 256)},
+                      BmpCase{"EightBitOneColumn", indexed(1, 3, 8, 256)},
+                      BmpCase{"TwentyFourBit", direct(5, 3, 24)},
+                      BmpCase{"TwentyFourBitPaddedRows", direct(3, 4, 24)},
+                      BmpCase{"TwentyFourBitTopDown", direct(6, -5, 24)},
+                      BmpCase{"ThirtyTwoBit", direct(4, 3, 32)},
+                      BmpCase{"GapBeforeData", withGapBeforeData(direct(3, 2, 24), 10)},
+                      BmpCase{"GapAfterTable", withGapBeforeData(indexed(5, 2, 4, 16), 3)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenBmp {
+    const char* name;
+    builders::Bytes bytes;
+};
+
+class BrokenBmpDecoding : public ::testing::TestWithParam<BrokenBmp> {};
+
+TEST_P(BrokenBmpDecoding, GivesNoPicture) {
+    EXPECT_FALSE(decodePicture(GetParam().bytes));
+}
+
+builders::Bytes compressed(std::uint32_t compression) {
+    BmpSpec spec = direct(4, 4, 24);
+    spec.compression = compression;
+    return makeBmp(spec);
+}
+
+builders::Bytes depth(int bits) {
+    builders::Bytes bytes = makeBmp(direct(4, 4, 24));
+    bytes[28] = std::uint8_t(bits);
+    return bytes;
+}
+
+builders::Bytes cutShort(const BmpSpec& spec, std::size_t missing) {
+    builders::Bytes bytes = makeBmp(spec);
+    bytes.resize(bytes.size() - missing);
+    return bytes;
+}
+
+builders::Bytes offsetAt(const BmpSpec& spec, std::uint32_t offset) {
+    builders::Bytes bytes = makeBmp(spec);
+    for (int i = 0; i < 4; ++i) {
+        bytes[10 + i] = std::uint8_t(offset >> (8 * i));
+    }
+    return bytes;
+}
+
+builders::Bytes withInfoSize(std::uint32_t size) {
+    builders::Bytes bytes = makeBmp(direct(2, 2, 24));
+    bytes[14] = std::uint8_t(size);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BrokenBmpDecoding,
+    ::testing::Values(BrokenBmp{"RunLengthCompression", compressed(1)},
+                      BrokenBmp{"BitFields", compressed(3)}, BrokenBmp{"SixteenBits", depth(16)},
+                      BrokenBmp{"TwoBits", depth(2)}, BrokenBmp{"ZeroBits", depth(0)},
+                      // 24-bit rows of 4 pixels are 12 bytes; the last row needs its 12 bytes.
+                      BrokenBmp{"LastRowShort", cutShort(direct(4, 4, 24), 1)},
+                      BrokenBmp{"RowsMissing", cutShort(direct(4, 4, 24), 30)},
+                      BrokenBmp{"HeadersOnly", cutShort(direct(4, 4, 24), 48)},
+                      BrokenBmp{"OffsetInsideHeader", offsetAt(direct(2, 2, 24), 50)},
+                      BrokenBmp{"OffsetInsideColourTable",
+                                offsetAt(indexed(4, 4, 8, 256), 54 + 1020)},
+                      BrokenBmp{"OffsetPastEnd", offsetAt(direct(2, 2, 24), 5000)},
+                      BrokenBmp{"ShorterInfoHeader", withInfoSize(12)},
+                      BrokenBmp{"ZeroWidth", makeBmp(BmpSpec{0, 2, 24, {}, {}})},
+                      BrokenBmp{"HugeHeightNoData",
+                                [] {
+                                    builders::Bytes bytes = makeBmp(direct(2, 2, 24));
+                                    bytes[22] = bytes[23] = bytes[24] = 0xFF;
+                                    bytes[25] = 0x7F;
+                                    return bytes;
+                                }()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BmpPadding, LastRowWithoutItsPaddingStillDecodes) {
+    // 3 pixels of 24 bits take 9 bytes, padded to 12: the last 3 bytes may be missing.
+    const BmpSpec spec = direct(3, 2, 24);
+    const std::optional<Picture> picture = decodePicture(cutShort(spec, 3));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(rgbAt(*picture, 2, 0), spec.pixels[2]);
+}
+
+TEST(BmpLimits, PictureOverThePixelLimitIsRefused) {
+    const builders::Bytes bytes = makeBmp(direct(8, 8, 24));
+    EXPECT_TRUE(decodePicture(bytes, DecodeLimits{64}));
+    EXPECT_FALSE(decodePicture(bytes, DecodeLimits{63}));
+}
+
+} // namespace
+} // namespace korvanta
