@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the asset generator and rewrites the built-in pictures, banner and icon in assets/.
+# The normal build never runs it: the files it writes are committed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KORVANTA_BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target korvanta_asset_generator
+QT_QPA_PLATFORM=offscreen "$build/tools/korvanta_asset_generator" "$root/assets"
