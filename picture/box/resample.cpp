@@ -7,11 +7,15 @@ namespace korvanta {
 
 namespace {
 
-// Weights are fixed-point fractions of weightOne; the weights of one target pixel sum to it.
-constexpr int weightBits = 12;
-constexpr std::uint32_t weightOne = 1u << weightBits;
-// Between the two passes a channel keeps 8 bits of fraction so that rounding happens once.
-constexpr int intermediateShift = weightBits - 8;
+// Weights are fixed-point fractions; those of one target pixel sum to exactly one. The vertical
+// pass adds 8-bit samples times 8-bit weights in 16 bits. Its sums, cut to 12 bits, are packed
+// three channels to a 64-bit word in 21-bit lanes, so that the horizontal pass weighs all three
+// with one multiplication: 12-bit values times weights summing to 2^9 never overflow a lane.
+constexpr int rowWeightBits = 8;
+constexpr int columnWeightBits = 9;
+constexpr int packedValueBits = 12;
+constexpr int laneBits = 21;
+constexpr std::uint64_t laneMask = (std::uint64_t(1) << laneBits) - 1;
 
 // For each target index of a region along one axis, the source indexes it reads and their weights.
 struct AxisTaps {
@@ -24,7 +28,8 @@ struct AxisTaps {
 
 // Target pixel i covers [i*S, (i+1)*S) and source pixel j covers [j*T, (j+1)*T) on a common
 // scale, S and T being the source and target sizes; each source pixel weighs by its overlap.
-AxisTaps areaAverageTaps(int sourceSize, int targetSize, int begin, int end) {
+AxisTaps areaAverageTaps(int sourceSize, int targetSize, int begin, int end, int weightBits) {
+    const std::uint32_t weightOne = 1u << weightBits;
     const std::int64_t s = sourceSize;
     const std::int64_t t = targetSize;
     AxisTaps taps;
@@ -51,7 +56,7 @@ AxisTaps areaAverageTaps(int sourceSize, int targetSize, int begin, int end) {
 }
 
 // Each target pixel takes the source pixel under its centre.
-AxisTaps pixelSelectionTaps(int sourceSize, int targetSize, int begin, int end) {
+AxisTaps pixelSelectionTaps(int sourceSize, int targetSize, int begin, int end, int weightBits) {
     const std::int64_t s = sourceSize;
     const std::int64_t t = targetSize;
     auto sourceOf = [&](std::int64_t i) {
@@ -63,15 +68,16 @@ AxisTaps pixelSelectionTaps(int sourceSize, int targetSize, int begin, int end) 
     for (std::int64_t i = begin; i < end; ++i) {
         taps.first.push_back(sourceOf(i) - taps.sourceBegin);
         taps.count.push_back(1);
-        taps.weights.push_back(std::uint16_t(weightOne));
+        taps.weights.push_back(std::uint16_t(1u << weightBits));
     }
     return taps;
 }
 
-AxisTaps axisTaps(Resampling resampling, int sourceSize, int targetSize, int begin, int end) {
+AxisTaps axisTaps(Resampling resampling, int sourceSize, int targetSize, int begin, int end,
+                  int weightBits) {
     return resampling == Resampling::AreaAverage
-               ? areaAverageTaps(sourceSize, targetSize, begin, end)
-               : pixelSelectionTaps(sourceSize, targetSize, begin, end);
+               ? areaAverageTaps(sourceSize, targetSize, begin, end, weightBits)
+               : pixelSelectionTaps(sourceSize, targetSize, begin, end, weightBits);
 }
 
 int minimumBytesPerRow(const Picture& picture) {
@@ -132,56 +138,71 @@ const std::uint8_t* sourceRow(const Picture& picture, int y, int begin, int widt
     return expanded.data();
 }
 
-template <int Channels> std::uint32_t packPixel(const std::uint32_t (&sums)[Channels]) {
-    constexpr int shift = 2 * weightBits - intermediateShift;
-    constexpr std::uint32_t half = 1u << (shift - 1);
-    const std::uint32_t red = (sums[0] + half) >> shift;
-    const std::uint32_t green = (sums[1] + half) >> shift;
-    const std::uint32_t blue = (sums[2] + half) >> shift;
-    const std::uint32_t alpha = Channels == 4 ? (sums[Channels - 1] + half) >> shift : 0xFF;
-    return alpha << 24 | red << 16 | green << 8 | blue;
+// Vertical sums as 12-bit values in 21-bit lanes, the first channel in the highest lane.
+std::uint64_t packLanes(const std::uint16_t* sums, int channels) {
+    constexpr int shift = rowWeightBits + 8 - packedValueBits;
+    std::uint64_t lanes = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+        lanes = lanes << laneBits | ((sums[channel] + (1u << (shift - 1))) >> shift);
+    }
+    return lanes;
+}
+
+std::uint32_t laneValue(std::uint64_t lanes, int lane) {
+    constexpr int shift = packedValueBits - 8 + columnWeightBits;
+    return std::uint32_t(((lanes >> (lane * laneBits) & laneMask) + (1u << (shift - 1))) >> shift);
 }
 
 // Vertical pass first, over whole source rows, then the horizontal pass over the averaged row.
+// Three channels take one packed word a pixel; alpha takes a second one.
 template <int Channels>
 void resampleChannels(const Picture& picture, const AxisTaps& columns, const AxisTaps& rows,
                       std::uint32_t* out, std::ptrdiff_t outStride) {
+    constexpr int wordsPerPixel = Channels == 4 ? 2 : 1;
     const int sourceWidth = columns.sourceEnd - columns.sourceBegin;
     const std::size_t rowValues = std::size_t(sourceWidth) * Channels;
-    std::vector<std::uint32_t> columnSums(rowValues);
-    std::vector<std::uint16_t> averagedRow(rowValues);
+    std::vector<std::uint16_t> columnSums(rowValues);
+    std::vector<std::uint64_t> packedRow(std::size_t(sourceWidth) * wordsPerPixel);
     std::vector<std::uint8_t> expanded(picture.layout == PixelLayout::Rgb24 ? 0 : rowValues);
 
     std::size_t rowWeight = 0;
     for (std::size_t targetRow = 0; targetRow < rows.first.size(); ++targetRow) {
-        std::fill(columnSums.begin(), columnSums.end(), 0u);
+        std::fill(columnSums.begin(), columnSums.end(), std::uint16_t(0));
         for (int tap = 0; tap < rows.count[targetRow]; ++tap) {
             const int y = rows.sourceBegin + rows.first[targetRow] + tap;
-            const std::uint32_t weight = rows.weights[rowWeight++];
+            const std::uint16_t weight = rows.weights[rowWeight++];
             const std::uint8_t* source =
                 sourceRow(picture, y, columns.sourceBegin, sourceWidth, expanded);
+            std::uint16_t* sums = columnSums.data();
             for (std::size_t value = 0; value < rowValues; ++value) {
-                columnSums[value] += weight * source[value];
+                sums[value] = std::uint16_t(sums[value] + weight * source[value]);
             }
         }
-        for (std::size_t value = 0; value < rowValues; ++value) {
-            averagedRow[value] = std::uint16_t(
-                (columnSums[value] + (1u << (intermediateShift - 1))) >> intermediateShift);
+        for (std::size_t x = 0; x < std::size_t(sourceWidth); ++x) {
+            const std::uint16_t* sums = &columnSums[x * Channels];
+            packedRow[x * wordsPerPixel] = packLanes(sums, 3);
+            if constexpr (Channels == 4) {
+                packedRow[x * wordsPerPixel + 1] = packLanes(sums + 3, 1);
+            }
         }
 
         std::uint32_t* target = out + std::ptrdiff_t(targetRow) * outStride;
         std::size_t columnWeight = 0;
         for (std::size_t targetColumn = 0; targetColumn < columns.first.size(); ++targetColumn) {
-            const std::uint16_t* source =
-                &averagedRow[std::size_t(columns.first[targetColumn]) * Channels];
-            std::uint32_t sums[Channels] = {};
+            const std::uint64_t* source =
+                &packedRow[std::size_t(columns.first[targetColumn]) * wordsPerPixel];
+            std::uint64_t colour = 0;
+            std::uint64_t alpha = 0;
             for (int tap = 0; tap < columns.count[targetColumn]; ++tap) {
-                const std::uint32_t weight = columns.weights[columnWeight++];
-                for (int channel = 0; channel < Channels; ++channel) {
-                    sums[channel] += weight * source[tap * Channels + channel];
+                const std::uint64_t weight = columns.weights[columnWeight++];
+                colour += weight * source[tap * wordsPerPixel];
+                if constexpr (Channels == 4) {
+                    alpha += weight * source[tap * wordsPerPixel + 1];
                 }
             }
-            target[targetColumn] = packPixel<Channels>(sums);
+            const std::uint32_t alphaValue = Channels == 4 ? laneValue(alpha, 0) : 0xFF;
+            target[targetColumn] = alphaValue << 24 | laneValue(colour, 2) << 16 |
+                                   laneValue(colour, 1) << 8 | laneValue(colour, 0);
         }
     }
 }
@@ -208,10 +229,10 @@ void resamplePicture(const Picture& picture, int targetWidth, int targetHeight, 
     if (!regionInside || !hasCompletePixels(picture)) {
         return;
     }
-    const AxisTaps columns =
-        axisTaps(resampling, picture.width, targetWidth, region.x, region.x + region.width);
-    const AxisTaps rows =
-        axisTaps(resampling, picture.height, targetHeight, region.y, region.y + region.height);
+    const AxisTaps columns = axisTaps(resampling, picture.width, targetWidth, region.x,
+                                      region.x + region.width, columnWeightBits);
+    const AxisTaps rows = axisTaps(resampling, picture.height, targetHeight, region.y,
+                                   region.y + region.height, rowWeightBits);
     if (hasAlphaChannel(picture)) {
         resampleChannels<4>(picture, columns, rows, out, outStride);
     } else {

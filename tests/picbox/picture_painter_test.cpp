@@ -1,0 +1,85 @@
+#include "picture/box/picture_painter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace korvanta {
+namespace {
+
+Picture checkerboard(int width, int height) {
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.bytesPerRow = width * 3;
+    picture.pixels.resize(std::size_t(picture.bytesPerRow) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t value = (x + y) % 2 ? 0xFF : 0x00;
+            std::fill_n(&picture.pixels[std::size_t(y) * picture.bytesPerRow + x * 3], 3, value);
+        }
+    }
+    return picture;
+}
+
+QImage whiteSurface(int width, int height, qreal ratio) {
+    QImage surface(int(width * ratio), int(height * ratio), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(Qt::white);
+    return surface;
+}
+
+// On a screen of two device pixels per logical pixel, a picture twice the logical size of its
+// rectangle is drawn pixel for pixel, as sharp as the screen allows.
+TEST(PaintPicture, UsesEveryDevicePixelOnHighDensityScreens) {
+    const Picture picture = checkerboard(100, 60);
+    QImage surface = whiteSurface(80, 50, 2.0);
+    {
+        QPainter painter(&surface);
+        paintPicture(painter, picture, QRect(10, 10, 50, 30), QRect(0, 0, 80, 50), 2.0,
+                     Resampling::AreaAverage);
+    }
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const QRgb expected = (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000;
+            ASSERT_EQ(surface.pixel(20 + x, 20 + y), expected) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(surface.pixel(19, 20), 0xFFFFFFFFu);
+    EXPECT_EQ(surface.pixel(120, 79), 0xFFFFFFFFu);
+}
+
+TEST(PaintPicture, DrawsOnlyTheVisiblePart) {
+    Picture picture = checkerboard(40, 40);
+    std::fill(picture.pixels.begin(), picture.pixels.end(), std::uint8_t(0));
+    QImage surface = whiteSurface(100, 100, 1.0);
+    {
+        QPainter painter(&surface);
+        paintPicture(painter, picture, QRect(0, 0, 100, 100), QRect(50, 0, 50, 100), 1.0,
+                     Resampling::AreaAverage);
+    }
+    EXPECT_EQ(surface.pixel(49, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(surface.pixel(50, 50), 0xFF000000u);
+    EXPECT_EQ(surface.pixel(99, 99), 0xFF000000u);
+}
+
+TEST(PaintPicture, BlendsTransparentPicturesOverTheBackground) {
+    Picture icon;
+    icon.layout = PixelLayout::Rgba32;
+    icon.width = 2;
+    icon.height = 1;
+    icon.bytesPerRow = 8;
+    icon.pixels = {0, 0, 255, 255, 255, 0, 0, 0};
+    for (const QRect& target : {QRect(0, 0, 2, 1), QRect(0, 0, 8, 4)}) {
+        QImage surface = whiteSurface(8, 4, 1.0);
+        {
+            QPainter painter(&surface);
+            paintPicture(painter, icon, target, surface.rect(), 1.0, Resampling::PixelSelection);
+        }
+        EXPECT_EQ(surface.pixel(0, 0), 0xFF0000FFu) << target.width();
+        EXPECT_EQ(surface.pixel(target.width() - 1, 0), 0xFFFFFFFFu) << target.width();
+    }
+}
+
+} // namespace
+} // namespace korvanta
