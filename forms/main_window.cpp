@@ -1,0 +1,145 @@
+#include "forms/main_window.h"
+
+#include "forms/picture_box_record.h"
+
+namespace korvanta {
+
+namespace {
+
+// 选择夹1 and the pages its elements sit on.
+constexpr const char* tabName = "选择夹1";
+constexpr int calculationPage = 1;
+constexpr int diagramPage = 2;
+
+ElementRecord onPage(int page, ElementRecord record) {
+    record.parentTab = tabName;
+    record.page = page;
+    return record;
+}
+
+ElementRecord editBox(const char* name, int left, int top, int width, int height, bool visible) {
+    ElementRecord record;
+    record.name = name;
+    record.kind = ElementKind::EditBox;
+    record.left = left;
+    record.top = top;
+    record.width = width;
+    record.height = height;
+    record.visible = visible;
+    record.tabStop = true;
+    record.settings = EditBoxSettings{};
+    return onPage(calculationPage, record);
+}
+
+ElementRecord label(const char* name, int left, int top, std::string caption) {
+    ElementRecord record;
+    record.name = name;
+    record.kind = ElementKind::Label;
+    record.left = left;
+    record.top = top;
+    record.width = 96;
+    record.height = 24;
+    record.settings = LabelSettings{std::move(caption)};
+    return onPage(calculationPage, record);
+}
+
+ElementRecord calculateButton(std::vector<EventBinding> click) {
+    ElementRecord record;
+    record.name = "按钮1";
+    record.kind = ElementKind::Button;
+    record.left = 431;
+    record.top = 140;
+    record.width = 144;
+    record.height = 48;
+    record.tabStop = true;
+    record.bindings = std::move(click);
+    record.settings = ButtonSettings{"\xBC\xC6\xCB\xE3", false}; // 计算
+    return onPage(calculationPage, record);
+}
+
+ElementRecord diagramList(std::vector<std::string> rows, std::vector<EventBinding> doubleClick) {
+    ElementRecord record;
+    record.name = "超级列表框1";
+    record.kind = ElementKind::ListView;
+    record.left = 1;
+    record.top = 22;
+    record.width = 590;
+    record.height = 330;
+    record.tabStop = true;
+    record.bindings = std::move(doubleClick);
+    ListViewSettings settings;
+    settings.columns = {{"\xB5\xE7\xC2\xB7\xCD\xBC", 560}}; // 电路图
+    settings.rows = std::move(rows);
+    record.settings = std::move(settings);
+    return onPage(diagramPage, record);
+}
+
+ElementRecord tabControl() {
+    ElementRecord record;
+    record.name = tabName;
+    record.kind = ElementKind::Tab;
+    record.left = 0;
+    record.top = 72;
+    record.width = 592;
+    record.height = 352;
+    TabSettings settings;
+    settings.pages = {
+        {"\xC6\xE1\xB0\xFC\xCF\xDF\xBC\xC6\xCB\xE3", // 漆包线计算
+         {"编辑框3", "标签3", "编辑框4", "按钮1", "标签2", "编辑框2", "标签1", "编辑框1"}},
+        {"\xB5\xE7\xC2\xB7\xB4\xF3\xC8\xAB", {"超级列表框1"}}, // 电路大全
+    };
+    record.settings = std::move(settings);
+    return record;
+}
+
+ElementRecord banner(std::span<const std::uint8_t> bitmap) {
+    ElementRecord record;
+    record.name = "图片框1";
+    record.kind = ElementKind::PicBox;
+    record.width = 592;
+    record.height = 72;
+    constexpr std::int32_t stretch = 1;
+    PictureBoxRecordValues values;
+    values.displayMode = stretch;
+    values.picture = bitmap;
+    record.settings = PicBoxSettings{pictureBoxRecord(values)};
+    return record;
+}
+
+WindowRecord mainWindowRecord() {
+    WindowRecord record;
+    record.name = "MainWindow";
+    record.caption = "Korvanta V1.0  BY:Tessmir";
+    record.width = 597;
+    record.height = 451;
+    record.minimiseButton = true;
+    return record;
+}
+
+} // namespace
+
+WindowDefinition mainWindowDefinition(const MainWindowContent& content) {
+    WindowDefinition definition;
+    definition.window = mainWindowRecord();
+    definition.elements = {
+        diagramList(content.diagramRows, content.listDoubleClick),
+        editBox("编辑框3", 104, 100, 473, 32, true),
+        label(
+            "标签3", 8, 103,
+            "\xD7\xDC\xC3\xE6\xBB\xFD\xA3\xA8\xC6\xBD\xB7\xBD\xA3\xA9\xA3\xBA"), // 总面积（平方）：
+        editBox("编辑框4", 152, 168, 104, 48, false),
+        calculateButton(content.buttonClick),
+        label("标签2", 8, 67,
+              "    \xC6\xE1\xB0\xFC\xCF\xDF\xB8\xF9\xCA\xFD\xA3\xBA"), // 漆包线根数：
+        editBox("编辑框2", 103, 64, 473, 32, true),
+        label(
+            "标签1", 8, 32,
+            "\xB5\xA5\xB8\xF9\xC6\xE1\xB0\xFC\xCF\xDF\xD6\xB1\xBE\xB6\xA3\xBA"), // 单根漆包线直径：
+        editBox("编辑框1", 103, 29, 473, 32, true),
+        tabControl(),
+        banner(content.banner),
+    };
+    return definition;
+}
+
+} // namespace korvanta

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace korvanta {
+
+// The program's entry routine: start-up, the event loop until the last window is gone, shutdown.
+// Gives the exit code, 0. A fatal error ends the process from inside with -1.
+int startProgram(int& argc, char** argv);
+
+// The program's own routines at start and at the normal end; both empty.
+void startupRoutine();
+void exitRoutine();
+
+} // namespace korvanta

@@ -1,0 +1,118 @@
+#include "toolkit/event_dispatch.h"
+#include "toolkit/runtime_error.h"
+#include "toolkit/runtime_state.h"
+#include "toolkit/window_registry.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace korvanta {
+namespace {
+
+// A window with a button whose Click answers what the test asks, and a label with no handler.
+class Dispatch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WindowDefinition definition;
+        definition.window.name = "TestWindow";
+        definition.window.bindings = {{event::closing, [this](std::span<const std::int32_t>) {
+                                           ++closingCalls;
+                                           return closingAnswer;
+                                       }}};
+        ElementRecord button;
+        button.name = "按钮1";
+        button.kind = ElementKind::Button;
+        button.bindings = {{event::doubleClick, [this](std::span<const std::int32_t> arguments) {
+                                received.assign(arguments.begin(), arguments.end());
+                                return std::optional<std::int32_t>();
+                            }}};
+        ElementRecord label;
+        label.name = "标签1";
+        label.kind = ElementKind::Label;
+        definition.elements = {button, label};
+        registerWindowDefinition(std::move(definition));
+    }
+
+    void TearDown() override { clearWindowDefinitions(); }
+
+    int closingCalls = 0;
+    std::optional<std::int32_t> closingAnswer;
+    std::vector<std::int32_t> received;
+};
+
+TEST_F(Dispatch, BoundEventRunsItsHandlerWithTheArguments) {
+    EventRecord record{"TestWindow", "按钮1", event::doubleClick, {12, 34, keyState::ctrl},
+                       true,         7};
+    EXPECT_TRUE(dispatchEvent(record));
+    EXPECT_EQ(received, (std::vector<std::int32_t>{12, 34, 1}));
+    EXPECT_FALSE(record.hasResult);
+    EXPECT_FALSE(handlerRefused(record));
+}
+
+TEST_F(Dispatch, HandlerResultIsRecorded) {
+    struct Case {
+        std::optional<std::int32_t> answer;
+        bool refused;
+    };
+    for (const Case& c : {Case{std::nullopt, false}, Case{0, true}, Case{1, false}}) {
+        closingAnswer = c.answer;
+        EventRecord record{"TestWindow", "", event::closing, {}, false, 0};
+        EXPECT_TRUE(dispatchEvent(record));
+        EXPECT_EQ(record.hasResult, c.answer.has_value());
+        EXPECT_EQ(record.result, c.answer.value_or(0));
+        EXPECT_EQ(handlerRefused(record), c.refused);
+    }
+    EXPECT_EQ(closingCalls, 3);
+}
+
+TEST_F(Dispatch, UnboundEventsRunNothing) {
+    EventRecord other{"TestWindow", "按钮1", event::click, {}, false, 0};
+    EventRecord label{"TestWindow", "标签1", event::doubleClick, {1, 2, 0}, false, 0};
+    EventRecord window{"TestWindow", "TestWindow", event::created, {}, false, 0};
+    EXPECT_FALSE(dispatchEvent(other));
+    EXPECT_FALSE(dispatchEvent(label));
+    EXPECT_FALSE(dispatchEvent(window));
+    EXPECT_TRUE(received.empty());
+}
+
+TEST_F(Dispatch, SuppressedEventsReachNoHandler) {
+    {
+        EventSuppression suppressed;
+        EventRecord record{"TestWindow", "", event::closing, {}, false, 0};
+        EXPECT_FALSE(dispatchEvent(record));
+        EXPECT_FALSE(record.hasResult);
+    }
+    EXPECT_EQ(closingCalls, 0);
+    EventRecord record{"TestWindow", "", event::closing, {}, false, 0};
+    EXPECT_TRUE(dispatchEvent(record));
+    EXPECT_EQ(closingCalls, 1);
+}
+
+TEST_F(Dispatch, UnknownWindowOrElementIsFatal) {
+    EventRecord noWindow{"NoSuchWindow", "", event::created, {}, false, 0};
+    EXPECT_EXIT(dispatchEvent(noWindow), ::testing::ExitedWithCode(255),
+                std::string(runtimeMessage::eventWindowUnknown) + "\r\n$");
+    EventRecord noElement{"TestWindow", "编辑框9", event::click, {}, false, 0};
+    EXPECT_EXIT(dispatchEvent(noElement), ::testing::ExitedWithCode(255),
+                std::string(runtimeMessage::eventElementUnknown) + "\r\n$");
+}
+
+TEST(RuntimeErrorText, LinesAsTheBoxShowsThem) {
+    EXPECT_EQ(
+        runtimeErrorText(runtimeMessage::startupWindowFailed, 0),
+        "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n"                      // 运行时出错!
+        "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA"                               // 错误信息：
+        "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC\r\n"); // 载入启动窗口失败
+    EXPECT_EQ(runtimeErrorText("", -5),
+              "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n"
+              "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA" // 错误代码：
+              "-5\r\n\r\n");
+    EXPECT_EQ(
+        allocationFailedMessage(4096),
+        "\xB7\xD6\xC5\xE4 4096 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!"); // 分配 4096
+                                                                                    // 字节内存失败!
+}
+
+} // namespace
+} // namespace korvanta

@@ -1,0 +1,151 @@
+#include "main_window_fixture.h"
+
+#include "toolkit/tab_control.h"
+#include "toolkit/window_instances.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <vector>
+
+namespace korvanta::testing {
+
+namespace {
+
+int currentPage(FormWindow& window) {
+    const auto index = window.elementIndex("选择夹1");
+    return static_cast<TabControl*>(window.element(*index).widget)->tabBar()->currentIndex() + 1;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, OpensOnTheCalculationPageWithTheFocusInTheDiameter) {
+    EXPECT_EQ(currentPage(*window), 1);
+    EXPECT_FALSE(widget("编辑框4")->isVisible());
+    EXPECT_FALSE(widget("超级列表框1")->isVisible());
+    for (const char* shown : {"编辑框1", "编辑框2", "编辑框3", "按钮1", "标签1", "图片框1"}) {
+        EXPECT_TRUE(widget(shown)->isVisible()) << shown;
+    }
+    EXPECT_EQ(
+        std::get<std::int32_t>(readProperty("MainWindow", "超级列表框1", property::selectedIndex)),
+        -1);
+    EXPECT_EQ(focusedName(), "编辑框1");
+}
+
+TEST_F(MainWindowTest, TabVisitsTheCandidatesInOrderAndNeverTheWorkingField) {
+    std::vector<std::string> visited;
+    for (int step = 0; step < 8; ++step) {
+        press(Qt::Key_Tab);
+        visited.push_back(focusedName());
+    }
+    const std::vector<std::string> expected = {"编辑框2", "按钮1", "编辑框3", "编辑框1",
+                                               "编辑框2", "按钮1", "编辑框3", "编辑框1"};
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(MainWindowTest, ShiftTabGoesBackward) {
+    std::vector<std::string> visited;
+    for (int step = 0; step < 4; ++step) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        visited.push_back(focusedName());
+    }
+    const std::vector<std::string> expected = {"编辑框3", "按钮1", "编辑框2", "编辑框1"};
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(MainWindowTest, EnterDoesNothingAnywhere) {
+    typeInto("编辑框1", "0.35");
+    typeInto("编辑框2", "7");
+    for (const char* element : {"编辑框1", "编辑框2", "按钮1", "编辑框3"}) {
+        widget(element)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(focusedName(), element);
+    }
+    EXPECT_EQ(text("编辑框3"), "");
+    EXPECT_EQ(text("编辑框4"), "");
+    EXPECT_EQ(text("编辑框1"), "0.35");
+    EXPECT_NE(openInstance("MainWindow"), nullptr);
+}
+
+TEST_F(MainWindowTest, SpaceOnTheFocusedButtonCalculates) {
+    typeInto("编辑框1", "0.35");
+    typeInto("编辑框2", "7");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), "按钮1");
+    press(Qt::Key_Space);
+    EXPECT_EQ(text("编辑框4"), "0.0961625");
+    EXPECT_EQ(text("编辑框3"), "0.6731375");
+}
+
+TEST_F(MainWindowTest, ClickOnTheButtonCalculatesAndOverwritesTheTotal) {
+    typeInto("编辑框1", "0.35");
+    typeInto("编辑框2", "7");
+    typeInto("编辑框3", "typed by the user");
+    QTest::mouseClick(widget("按钮1"), Qt::LeftButton);
+    EXPECT_EQ(text("编辑框4"), "0.0961625");
+    EXPECT_EQ(text("编辑框3"), "0.6731375");
+}
+
+TEST_F(MainWindowTest, EscClosesTheWindowEvenFromAnEditBox) {
+    typeInto("编辑框2", "12");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntilClosed("MainWindow"));
+}
+
+TEST_F(MainWindowTest, PageChangeMovesTheFocusToThePagesFirstElement) {
+    clickTab(2);
+    EXPECT_EQ(currentPage(*window), 2);
+    EXPECT_EQ(focusedName(), "超级列表框1");
+    EXPECT_TRUE(widget("超级列表框1")->isVisible());
+    for (const char* hidden : {"编辑框1", "编辑框2", "编辑框3", "按钮1", "标签1"}) {
+        EXPECT_FALSE(widget(hidden)->isVisible()) << hidden;
+    }
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "超级列表框1");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), "超级列表框1");
+
+    clickTab(1);
+    EXPECT_EQ(currentPage(*window), 1);
+    EXPECT_EQ(focusedName(), "编辑框3");
+    EXPECT_FALSE(widget("编辑框4")->isVisible());
+}
+
+TEST_F(MainWindowTest, TabFromTheTabControlFollowsTheNotACandidateRule) {
+    clickTab(1);
+    ASSERT_EQ(focusedName(), "选择夹1");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "编辑框1");
+
+    clickTab(1);
+    ASSERT_EQ(focusedName(), "选择夹1");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), "编辑框3");
+}
+
+TEST_F(MainWindowTest, CannotBeResizedNorMaximised) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+}
+
+TEST_F(MainWindowTest, StandsCentredOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = window->frameGeometry();
+    EXPECT_EQ(outer.x(), screen.x() + (screen.width() - 597) / 2);
+    EXPECT_EQ(outer.y(), screen.y() + (screen.height() - 451) / 2);
+    if (screen.size() == QSize(800, 600)) {
+        EXPECT_EQ(outer.topLeft(), QPoint(101, 74));
+    }
+    // Without a frame the client area is the whole outer size.
+    if (outer.size() == window->size()) {
+        EXPECT_EQ(window->size(), QSize(597, 451));
+    }
+}
+
+} // namespace korvanta::testing

@@ -1,0 +1,212 @@
+#include "toolkit/element_factory.h"
+
+#include "toolkit/event_dispatch.h"
+#include "toolkit/gbk_text.h"
+#include "toolkit/tab_control.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#ifdef KORVANTA_HAS_PICTURE_BOX
+#include "picture/box/picture_box.h"
+#endif
+
+namespace korvanta {
+
+namespace {
+
+// Selection colours of the inactive group equal the plain ones: the selection shows only while
+// the element has the focus.
+void hideSelectionWithoutFocus(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
+    widget->setPalette(palette);
+}
+
+void blackOnWhite(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    widget->setPalette(palette);
+}
+
+BuiltElement buildEditBox(const EditBoxSettings& settings, QWidget* container) {
+    auto* box = new QLineEdit(container);
+    box->setFrame(true);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    box->setReadOnly(settings.readOnly);
+    box->setEchoMode(settings.password ? QLineEdit::Password : QLineEdit::Normal);
+    if (settings.maxLength > 0) {
+        box->setMaxLength(settings.maxLength);
+    }
+    blackOnWhite(box);
+    if (settings.hideSelection) {
+        hideSelectionWithoutFocus(box);
+    }
+    box->setText(qStringFromGbk(settings.text));
+    box->setCursorPosition(0);
+    return {box, box, {box}};
+}
+
+BuiltElement buildLabel(const LabelSettings& settings, QWidget* container) {
+    auto* label = new QLabel(container);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, styleFaceColour());
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setText(qStringFromGbk(settings.caption));
+    return {label, nullptr, {label}};
+}
+
+BuiltElement buildButton(const std::string& windowName, const ElementRecord& record,
+                         const ButtonSettings& settings, QWidget* container) {
+    auto* button = new QPushButton(qStringFromGbk(settings.caption), container);
+    button->setAutoDefault(false);
+    button->setDefault(settings.isDefault);
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [windowName, elementName = record.name] {
+                         EventRecord click{windowName, elementName, event::click, {}, false, 0};
+                         dispatchEvent(click);
+                     });
+    return {button, button, {button}};
+}
+
+BuiltElement buildTab(const TabSettings& settings, QWidget* container) {
+    auto* tab = new TabControl(container);
+    for (const TabPage& page : settings.pages) {
+        tab->tabBar()->addTab(qStringFromGbk(page.caption));
+    }
+    tab->tabBar()->setCurrentIndex(settings.pages.empty() ? -1 : 0);
+    return {tab, tab->tabBar(), {tab, tab->tabBar()}};
+}
+
+BuiltElement buildListView(const ListViewSettings& settings, QWidget* container) {
+    auto* list = new QTreeWidget(container);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSortingEnabled(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(settings.singleSelection ? QAbstractItemView::SingleSelection
+                                                    : QAbstractItemView::ExtendedSelection);
+    list->setAllColumnsShowFocus(settings.fullRowSelect);
+    list->setColumnCount(static_cast<int>(std::max<std::size_t>(1, settings.columns.size())));
+    QStringList captions;
+    for (const ListColumn& column : settings.columns) {
+        captions << qStringFromGbk(column.caption);
+    }
+    list->setHeaderLabels(captions);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsClickable(settings.headerButtons);
+    list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (std::size_t column = 0; column < settings.columns.size(); ++column) {
+        list->setColumnWidth(static_cast<int>(column), settings.columns[column].width);
+    }
+    for (const std::string& row : settings.rows) {
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList{qStringFromGbk(row)}));
+    }
+    blackOnWhite(list);
+    if (!settings.showSelectionAlways) {
+        hideSelectionWithoutFocus(list);
+    }
+    list->clearSelection();
+    return {list, list, {list, list->viewport()}};
+}
+
+std::optional<BuiltElement> buildPicBox(const PicBoxSettings& settings, QWidget* container) {
+#ifdef KORVANTA_HAS_PICTURE_BOX
+    const auto definition = parsePictureBoxDefinition(settings.record);
+    if (!definition) {
+        return std::nullopt;
+    }
+    auto* box = new PictureBox(*definition, container);
+    box->setFocusPolicy(Qt::NoFocus);
+    return BuiltElement{box, nullptr, {box}};
+#else
+    (void)settings;
+    auto* box = new QWidget(container);
+    box->setAutoFillBackground(true);
+    return BuiltElement{box, nullptr, {box}};
+#endif
+}
+
+template <typename Settings> const Settings* settingsOf(const ElementRecord& record) {
+    return std::get_if<Settings>(&record.settings);
+}
+
+std::optional<BuiltElement> buildByKind(const std::string& windowName, const ElementRecord& record,
+                                        QWidget* container) {
+    switch (record.kind) {
+    case ElementKind::EditBox:
+        if (const auto* settings = settingsOf<EditBoxSettings>(record)) {
+            return buildEditBox(*settings, container);
+        }
+        break;
+    case ElementKind::Label:
+        if (const auto* settings = settingsOf<LabelSettings>(record)) {
+            return buildLabel(*settings, container);
+        }
+        break;
+    case ElementKind::Button:
+        if (const auto* settings = settingsOf<ButtonSettings>(record)) {
+            return buildButton(windowName, record, *settings, container);
+        }
+        break;
+    case ElementKind::Tab:
+        if (const auto* settings = settingsOf<TabSettings>(record)) {
+            return buildTab(*settings, container);
+        }
+        break;
+    case ElementKind::ListView:
+        if (const auto* settings = settingsOf<ListViewSettings>(record)) {
+            return buildListView(*settings, container);
+        }
+        break;
+    case ElementKind::PicBox:
+        if (const auto* settings = settingsOf<PicBoxSettings>(record)) {
+            return buildPicBox(*settings, container);
+        }
+        break;
+    case ElementKind::Window:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QColor styleFaceColour() {
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QFont defaultGuiFont() {
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    return font;
+}
+
+std::optional<BuiltElement> buildElement(const std::string& windowName, const ElementRecord& record,
+                                         QWidget* container) {
+    std::optional<BuiltElement> built = buildByKind(windowName, record, container);
+    if (!built) {
+        return std::nullopt;
+    }
+    built->widget->setGeometry(record.left, record.top, record.width, record.height);
+    built->widget->setEnabled(!record.disabled);
+    built->widget->setProperty("korvantaElement", QString::fromStdString(record.name));
+    return built;
+}
+
+} // namespace korvanta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "toolkit/window_definition.h"
+
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvanta {
+
+struct BuiltElement {
+    QWidget* widget = nullptr;
+    QWidget* focusTarget = nullptr;
+    std::vector<const QWidget*> ownWidgets; // what counts as the element itself for the pointer
+};
+
+// Creates the widget of one element inside its container; none when it cannot be built.
+std::optional<BuiltElement> buildElement(const std::string& windowName, const ElementRecord& record,
+                                         QWidget* container);
+
+// The colour of 3-D faces (push buttons) in the current style.
+QColor styleFaceColour();
+
+// The default GUI font: a CJK face at 12 pixels, so that eight Chinese characters fill 96.
+QFont defaultGuiFont();
+
+} // namespace korvanta

@@ -1,0 +1,384 @@
+#include "toolkit/form_window.h"
+
+#include "toolkit/element_factory.h"
+#include "toolkit/event_dispatch.h"
+#include "toolkit/gbk_text.h"
+#include "toolkit/program_icon.h"
+#include "toolkit/tab_control.h"
+#include "toolkit/window_instances.h"
+#include "toolkit/window_placement.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+
+namespace korvanta {
+
+namespace {
+
+Qt::WindowFlags flagsFor(const WindowRecord& record) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (record.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (record.minimiseButton) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+        if (record.maximiseButton) {
+            flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (record.alwaysOnTop) {
+        flags |= Qt::WindowStaysOnTopHint;
+    }
+    return flags;
+}
+
+QColor colourFromRecord(std::uint32_t colour) {
+    if (colour == faceColourValue) {
+        return styleFaceColour();
+    }
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+bool isFocusableKind(ElementKind kind) {
+    return kind == ElementKind::EditBox || kind == ElementKind::Button ||
+           kind == ElementKind::ListView;
+}
+
+} // namespace
+
+FormWindow::FormWindow(const WindowDefinition& definition)
+    : QWidget(nullptr, flagsFor(definition.window)), definition_(definition) {
+    applyWindowRecord();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::applyWindowRecord() {
+    const WindowRecord& record = definition_.window;
+    setWindowTitle(qStringFromGbk(record.caption));
+    setFont(defaultGuiFont());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, colourFromRecord(record.backgroundColor));
+    setPalette(background);
+    setAutoFillBackground(true);
+    if (const QIcon icon = programIcon(); !icon.isNull()) {
+        setWindowIcon(icon);
+    }
+}
+
+QWidget* FormWindow::containerFor(const ElementRecord& record) {
+    if (record.parentTab.empty()) {
+        return this;
+    }
+    const auto tab = elementIndex(record.parentTab);
+    if (!tab || definition_.elements[static_cast<std::size_t>(*tab)].kind != ElementKind::Tab) {
+        return nullptr;
+    }
+    return elements_[static_cast<std::size_t>(*tab)].widget;
+}
+
+bool FormWindow::buildElements() {
+    const auto& records = definition_.elements;
+    elements_.assign(records.size(), {});
+    // Tab controls first, so that their pages' elements have a container; otherwise from the
+    // last element to the first.
+    std::vector<int> order;
+    for (int index = static_cast<int>(records.size()) - 1; index >= 0; --index) {
+        if (records[static_cast<std::size_t>(index)].kind == ElementKind::Tab) {
+            order.push_back(index);
+        }
+    }
+    for (int index = static_cast<int>(records.size()) - 1; index >= 0; --index) {
+        if (records[static_cast<std::size_t>(index)].kind != ElementKind::Tab) {
+            order.push_back(index);
+        }
+    }
+    for (int index : order) {
+        const ElementRecord& record = records[static_cast<std::size_t>(index)];
+        QWidget* container = containerFor(record);
+        if (container == nullptr) {
+            return false;
+        }
+        const auto built = buildElement(name(), record, container);
+        if (!built) {
+            return false;
+        }
+        ElementInstance& instance = elements_[static_cast<std::size_t>(index)];
+        instance.widget = built->widget;
+        instance.focusTarget = built->focusTarget;
+        instance.visibleFlag = record.visible;
+        instance.disabledFlag = record.disabled;
+        instance.tag = record.tag;
+        instance.cursor = record.cursor;
+        for (const QWidget* own : built->ownWidgets) {
+            registerOwnWidget(own, index);
+        }
+    }
+    stackInDefinitionOrder();
+    showFirstPages();
+    return true;
+}
+
+void FormWindow::registerOwnWidget(const QWidget* widget, int index) {
+    ownWidgets_.insert(widget, index);
+}
+
+void FormWindow::stackInDefinitionOrder() {
+    for (auto instance = elements_.rbegin(); instance != elements_.rend(); ++instance) {
+        instance->widget->raise();
+    }
+}
+
+void FormWindow::showFirstPages() {
+    for (std::size_t index = 0; index < elements_.size(); ++index) {
+        applyVisibility(static_cast<int>(index));
+        if (definition_.elements[index].kind != ElementKind::Tab) {
+            continue;
+        }
+        auto* tab = static_cast<TabControl*>(elements_[index].widget);
+        QObject::connect(tab->tabBar(), &QTabBar::currentChanged, this,
+                         [this, tabIndex = static_cast<int>(index)](int current) {
+                             showPage(tabIndex, current + 1);
+                         });
+    }
+}
+
+std::optional<int> FormWindow::elementIndex(std::string_view elementName) const {
+    return findElement(definition_, elementName);
+}
+
+std::optional<int> FormWindow::elementOfWidget(const QWidget* widget) const {
+    const auto found = ownWidgets_.constFind(widget);
+    if (found == ownWidgets_.constEnd()) {
+        return std::nullopt;
+    }
+    return found.value();
+}
+
+std::optional<int> FormWindow::focusedElement() const {
+    for (const QWidget* widget = focusWidget(); widget != nullptr && widget != this;
+         widget = widget->parentWidget()) {
+        if (const auto index = elementOfWidget(widget)) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<FocusEntry> FormWindow::focusEntries() const {
+    std::vector<FocusEntry> entries;
+    entries.reserve(elements_.size());
+    for (std::size_t index = 0; index < elements_.size(); ++index) {
+        const ElementRecord& record = definition_.elements[index];
+        const QWidget* widget = elements_[index].widget;
+        entries.push_back({isFocusableKind(record.kind), widget->isVisibleTo(this),
+                           widget->isEnabledTo(this), record.tabStop, record.tabOrder});
+    }
+    return entries;
+}
+
+void FormWindow::focusElement(int index, Qt::FocusReason reason) {
+    if (QWidget* target = element(index).focusTarget) {
+        target->setFocus(reason);
+    }
+}
+
+void FormWindow::giveActivationFocus() {
+    if (const auto first = firstFocus(focusEntries())) {
+        focusElement(*first, Qt::ActiveWindowFocusReason);
+    } else {
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+int FormWindow::currentPage(int tabIndex) const {
+    const auto* tab =
+        static_cast<const TabControl*>(elements_[static_cast<std::size_t>(tabIndex)].widget);
+    return tab->tabBar()->currentIndex() + 1;
+}
+
+void FormWindow::applyVisibility(int index) {
+    const ElementRecord& record = definition_.elements[static_cast<std::size_t>(index)];
+    bool shown = element(index).visibleFlag;
+    if (!record.parentTab.empty()) {
+        const auto tab = elementIndex(record.parentTab);
+        shown = shown && tab && currentPage(*tab) == record.page;
+    }
+    element(index).widget->setVisible(shown);
+}
+
+void FormWindow::showPage(int tabIndex, int page) {
+    const ElementRecord& tabRecord = definition_.elements[static_cast<std::size_t>(tabIndex)];
+    for (std::size_t index = 0; index < elements_.size(); ++index) {
+        if (definition_.elements[index].parentTab == tabRecord.name) {
+            applyVisibility(static_cast<int>(index));
+        }
+    }
+    const auto* settings = std::get_if<TabSettings>(&tabRecord.settings);
+    if (settings == nullptr || page < 1 || page > static_cast<int>(settings->pages.size())) {
+        return;
+    }
+    std::vector<int> pageElements;
+    for (const std::string& elementName :
+         settings->pages[static_cast<std::size_t>(page - 1)].elements) {
+        if (const auto index = elementIndex(elementName)) {
+            pageElements.push_back(*index);
+        }
+    }
+    if (const auto target = pageFocus(focusEntries(), pageElements)) {
+        focusElement(*target, Qt::OtherFocusReason);
+    }
+}
+
+void FormWindow::moveFocus(bool forward) {
+    const auto focused = focusedElement();
+    const auto entries = focusEntries();
+    const auto target = forward ? nextFocus(entries, focused) : previousFocus(entries, focused);
+    if (target) {
+        focusElement(*target, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+}
+
+void FormWindow::pressEnter() {
+    const auto isEnabledDefaultButton = [this](int index) {
+        const ElementRecord& record = definition_.elements[static_cast<std::size_t>(index)];
+        const auto* settings = std::get_if<ButtonSettings>(&record.settings);
+        return record.kind == ElementKind::Button && settings != nullptr && settings->isDefault &&
+               element(index).widget->isEnabled();
+    };
+    std::optional<int> firstDefault;
+    for (int index = 0; index < static_cast<int>(elements_.size()) && !firstDefault; ++index) {
+        if (isEnabledDefaultButton(index)) {
+            firstDefault = index;
+        }
+    }
+    const auto focused = focusedElement();
+    const EnterRule rule{focused && isEnabledDefaultButton(*focused),
+                         definition_.window.enterMovesFocus, firstDefault.has_value()};
+    switch (enterAction(rule)) {
+    case EnterAction::ClickFocused:
+        static_cast<QPushButton*>(element(*focused).widget)->click();
+        break;
+    case EnterAction::MoveFocus:
+        moveFocus(true);
+        break;
+    case EnterAction::ClickDefault:
+        static_cast<QPushButton*>(element(*firstDefault).widget)->click();
+        break;
+    case EnterAction::Nothing:
+        break;
+    }
+}
+
+bool FormWindow::handleKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        if (modifiers == Qt::NoModifier) {
+            moveFocus(true);
+            return true;
+        }
+        return false;
+    case Qt::Key_Backtab:
+        if (modifiers == Qt::ShiftModifier) {
+            moveFocus(false);
+            return true;
+        }
+        return false;
+    case Qt::Key_Escape:
+        if (modifiers == Qt::NoModifier && definition_.window.escCloses) {
+            requestClose();
+            return true;
+        }
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::NoModifier) {
+            pressEnter();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool FormWindow::requestClose() {
+    if (tearingDown) {
+        return false;
+    }
+    EventRecord closing{name(), name(), event::closing, {}, false, 0};
+    dispatchEvent(closing);
+    if (handlerRefused(closing)) {
+        return false;
+    }
+    tearingDown = true;
+    scheduleDestruction(this);
+    return true;
+}
+
+void FormWindow::placeOnScreen() {
+    const WindowRecord& record = definition_.window;
+    const Size outer{record.width, record.height};
+    Point position{record.left, record.top};
+    if (record.centred) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const Point centred = centredPosition({screen.width(), screen.height()}, outer);
+        position = {screen.x() + centred.x, screen.y() + centred.y};
+    }
+    if (!frameFitted_) {
+        setFixedSize(outer.width, outer.height);
+    }
+    move(position.x, position.y);
+}
+
+void FormWindow::fitClientAreaToFrame() {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (frameFitted_ || !isVisible() || outer.size() == inner.size()) {
+        return;
+    }
+    frameFitted_ = true;
+    const FrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    const Size client =
+        clientSizeInside({definition_.window.width, definition_.window.height}, frame);
+    setFixedSize(client.width, client.height);
+    placeOnScreen();
+}
+
+bool FormWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (const QWidget* focused = focusWidget();
+            focused == nullptr || !focused->isVisibleTo(this)) {
+            giveActivationFocus();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+        fitClientAreaToFrame();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    requestClose();
+}
+
+FormWindow* formWindowOf(const QWidget* widget) {
+    return widget == nullptr ? nullptr : dynamic_cast<FormWindow*>(widget->window());
+}
+
+} // namespace korvanta

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "toolkit/focus_rules.h"
+#include "toolkit/window_definition.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QEventLoop;
+class QKeyEvent;
+
+namespace korvanta {
+
+// One element of an open window.
+struct ElementInstance {
+    QWidget* widget = nullptr;      // child of the window or of its tab control
+    QWidget* focusTarget = nullptr; // the widget that takes the keyboard focus, if any
+    bool visibleFlag = true;
+    bool disabledFlag = false;
+    std::string tag;
+    int cursor = 0;
+};
+
+// A top-level window built from its definition.
+class FormWindow : public QWidget {
+  public:
+    explicit FormWindow(const WindowDefinition& definition);
+    ~FormWindow() override;
+
+    // Creates the elements; false when one of them cannot be built.
+    bool buildElements();
+
+    const WindowDefinition& definition() const { return definition_; }
+    const std::string& name() const { return definition_.window.name; }
+    ElementInstance& element(int index) { return elements_[static_cast<std::size_t>(index)]; }
+    std::optional<int> elementIndex(std::string_view elementName) const;
+    // The element a widget belongs to as the element itself (a list's header does not count).
+    std::optional<int> elementOfWidget(const QWidget* widget) const;
+    std::optional<int> focusedElement() const;
+
+    std::vector<FocusEntry> focusEntries() const;
+    void focusElement(int index, Qt::FocusReason reason);
+    void giveActivationFocus();
+    void applyVisibility(int index);
+    void showPage(int tabIndex, int page); // page from 1
+    int currentPage(int tabIndex) const;
+
+    // The window's handling of Tab, Shift+Tab, Esc and Enter; true when it took the key.
+    bool handleKey(const QKeyEvent& key);
+
+    // A close request: Closing may cancel it; otherwise the window is torn down soon after.
+    bool requestClose();
+
+    // Outer size from the definition, placed by the start position rule.
+    void placeOnScreen();
+
+    bool tearingDown = false;
+    QEventLoop* modalLoop = nullptr;
+    std::vector<std::pair<QPointer<QWidget>, bool>> disabledWindows; // with former enabled state
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void applyWindowRecord();
+    void stackInDefinitionOrder();
+    void showFirstPages();
+    void fitClientAreaToFrame();
+    void pressEnter();
+    void moveFocus(bool forward);
+    void registerOwnWidget(const QWidget* widget, int index);
+    QWidget* containerFor(const ElementRecord& record);
+
+    const WindowDefinition& definition_;
+    std::vector<ElementInstance> elements_;
+    QHash<const QWidget*, int> ownWidgets_;
+    bool frameFitted_ = false;
+};
+
+// The window instance that holds a widget, if it is one of the program's windows.
+FormWindow* formWindowOf(const QWidget* widget);
+
+} // namespace korvanta

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace korvanta {
+
+enum class ElementKind { Window, EditBox, Label, Button, Tab, ListView, PicBox };
+
+// Properties are addressed by number; 0 to 7 belong to every element and window.
+namespace property {
+inline constexpr int left = 0, top = 1, width = 2, height = 3, tag = 4, visible = 5, disabled = 6,
+                     cursor = 7;
+inline constexpr int text = 8;           // EditBox
+inline constexpr int selectedIndex = 35; // ListView
+inline constexpr int border = 8, backgroundColor = 9, picture = 10, displayMode = 11,
+                     playAnimation = 12, dataSource = 13, dataColumn = 14; // PicBox
+} // namespace property
+
+// Events 0 and above are per kind; the negative ones are common to all elements and windows.
+namespace event {
+inline constexpr int click = 0;                                                        // Button
+inline constexpr int created = 0, closing = 1, destroying = 2, moved = 3, resized = 4; // window
+inline constexpr int leftButtonDown = -1, leftButtonUp = -2, doubleClick = -3, rightButtonDown = -4,
+                     rightButtonUp = -5, pointerMoved = -6, gotFocus = -7, lostFocus = -8;
+} // namespace event
+
+// Key state argument of the pointer events.
+namespace keyState {
+inline constexpr std::int32_t ctrl = 1, shift = 2, alt = 4;
+}
+
+// A property value: an integer, a GBK text, or the bytes of a picture file (ByteBlock).
+using PropertyValue = std::variant<std::int32_t, std::string, std::vector<std::uint8_t>>;
+
+// An empty element name, or the window's own name, addresses the window itself.
+PropertyValue readProperty(std::string_view window, std::string_view element, int property);
+void writeProperty(std::string_view window, std::string_view element, int property,
+                   const PropertyValue& value);
+
+// Builds and shows a window from its definition; a modal open returns after the window is gone.
+// False when the window or one of its elements cannot be built.
+bool openWindow(std::string_view window, std::string_view owner = {}, bool modal = false);
+
+// The same, modeless; a failure is fatal.
+void openStartupWindow(std::string_view window);
+
+// Delivers events until the end request; gives its code.
+int runEventLoop();
+
+} // namespace korvanta

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace korvanta {
+
+// A handler takes the event's arguments and returns a 32-bit result or none.
+using EventHandler =
+    std::function<std::optional<std::int32_t>(std::span<const std::int32_t> arguments)>;
+
+struct EventBinding {
+    int event = 0;
+    EventHandler handler;
+};
+
+// Binds a routine that takes no arguments and returns no result.
+EventBinding bindRoutine(int event, void (*routine)());
+
+// 0xFF000000 stands for the system's face colour of 3-D elements.
+inline constexpr std::uint32_t faceColourValue = 0xFF000000u;
+
+enum class WindowShowState { Normal, Minimized, Maximized };
+
+struct WindowRecord {
+    std::string name;    // the name the program uses, e.g. "MainWindow"
+    std::string caption; // GBK
+    int left = 50, top = 50;
+    int width = 0, height = 0; // outer size, frame and caption bar included
+    bool centred = true;
+    bool fixedFrame = true;
+    bool controlBox = true;
+    bool maximiseButton = false;
+    bool minimiseButton = false;
+    bool movable = true;
+    bool escCloses = true;
+    bool enterMovesFocus = false;
+    bool f1OpensHelp = false;
+    bool shownInTaskbar = true;
+    bool alwaysOnTop = false;
+    std::uint32_t backgroundColor = faceColourValue;
+    bool visible = true;
+    WindowShowState showState = WindowShowState::Normal;
+    std::vector<EventBinding> bindings;
+};
+
+struct EditBoxSettings {
+    std::string text; // GBK
+    bool multiLine = false;
+    bool readOnly = false;
+    bool password = false;
+    int maxLength = 0; // 0: the platform's maximum
+    bool hideSelection = true;
+};
+
+struct LabelSettings {
+    std::string caption; // GBK, one line, left-aligned, centred vertically
+};
+
+struct ButtonSettings {
+    std::string caption; // GBK
+    bool isDefault = false;
+};
+
+struct TabPage {
+    std::string caption;               // GBK
+    std::vector<std::string> elements; // names, in the page list's order
+};
+
+struct TabSettings {
+    std::vector<TabPage> pages;
+};
+
+struct ListColumn {
+    std::string caption; // GBK
+    int width = 0;
+};
+
+struct ListViewSettings {
+    std::vector<ListColumn> columns;
+    std::vector<std::string> rows; // GBK, first column
+    bool headerButtons = true;
+    bool fullRowSelect = true;
+    bool singleSelection = true;
+    bool showSelectionAlways = false;
+};
+
+// A picture box keeps its definition as the serialized record the picture box reads.
+struct PicBoxSettings {
+    std::vector<std::uint8_t> record;
+};
+
+using KindSettings = std::variant<std::monostate, EditBoxSettings, LabelSettings, ButtonSettings,
+                                  TabSettings, ListViewSettings, PicBoxSettings>;
+
+struct ElementRecord {
+    std::string name; // UTF-8, unique within the window
+    ElementKind kind = ElementKind::Label;
+    std::string parentTab; // empty: the window's client area
+    int page = 0;          // page of parentTab, from 1
+    int left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    bool disabled = false;
+    bool tabStop = false;
+    int tabOrder = 0;
+    std::string tag;
+    int cursor = 0; // 0: the kind's own pointer
+    std::vector<EventBinding> bindings;
+    KindSettings settings;
+};
+
+// Elements in definition order: stacking order (first on top) and tie-breaker of focus moves.
+struct WindowDefinition {
+    WindowRecord window;
+    std::vector<ElementRecord> elements;
+};
+
+// Index of the element of that name, or none.
+std::optional<int> findElement(const WindowDefinition& definition, std::string_view name);
+
+} // namespace korvanta

@@ -1,0 +1,210 @@
+#include "toolkit/event_dispatch.h"
+#include "toolkit/form_window.h"
+#include "toolkit/input_router.h"
+#include "toolkit/runtime_error.h"
+#include "toolkit/runtime_state.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window_instances.h"
+#include "toolkit/window_registry.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace korvanta {
+
+namespace {
+
+std::map<std::string, QPointer<FormWindow>, std::less<>>& instances() {
+    static std::map<std::string, QPointer<FormWindow>, std::less<>> all;
+    return all;
+}
+
+void raiseWindowEvent(const FormWindow& window, int event) {
+    EventRecord record{window.name(), window.name(), event, {}, false, 0};
+    dispatchEvent(record);
+}
+
+bool bringBack(FormWindow& window) {
+    if (window.isMinimized()) {
+        window.showNormal();
+    } else {
+        window.raise();
+        window.activateWindow();
+    }
+    return true;
+}
+
+// Steps 4 and 5 of opening: the window and its elements, with no event reaching a handler.
+std::unique_ptr<FormWindow> buildWindow(const WindowDefinition& definition) {
+    EventSuppression suppressed;
+    auto window = std::make_unique<FormWindow>(definition);
+    if (!window->buildElements()) {
+        return nullptr;
+    }
+    window->placeOnScreen();
+    QCoreApplication::sendPostedEvents();
+    return window;
+}
+
+void showAsDefined(FormWindow& window) {
+    switch (window.definition().window.showState) {
+    case WindowShowState::Minimized:
+        window.showMinimized();
+        break;
+    case WindowShowState::Maximized:
+    case WindowShowState::Normal:
+        window.show();
+        break;
+    }
+}
+
+void disableOtherWindows(FormWindow& modal) {
+    for (FormWindow* other : openInstances()) {
+        if (other != &modal) {
+            modal.disabledWindows.emplace_back(other, other->isEnabled());
+            other->setEnabled(false);
+        }
+    }
+}
+
+void restoreDisabledWindows(FormWindow& modal) {
+    for (auto& [window, wasEnabled] : modal.disabledWindows) {
+        if (window) {
+            window->setEnabled(wasEnabled);
+        }
+    }
+    modal.disabledWindows.clear();
+}
+
+void waitUntilDestroyed(FormWindow& window) {
+    RuntimeState& state = runtimeState();
+    const std::string previousModal = state.currentModalWindow;
+    state.currentModalWindow = window.name();
+    QPointer<FormWindow> watched(&window);
+    QEventLoop loop;
+    window.modalLoop = &loop;
+    loop.exec();
+    if (watched) {
+        watched->modalLoop = nullptr;
+    }
+    state.currentModalWindow = previousModal;
+}
+
+void postEndRequest() {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void destroyWindow(QPointer<FormWindow> window) {
+    if (!window) {
+        return;
+    }
+    restoreDisabledWindows(*window);
+    raiseWindowEvent(*window, event::destroying);
+    if (!window) {
+        return;
+    }
+    const std::string name = window->name();
+    QEventLoop* waitingLoop = window->modalLoop;
+    window->hide();
+    auto& all = instances();
+    if (const auto found = all.find(name); found != all.end() && found->second == window) {
+        all.erase(found);
+    }
+    delete window.data();
+    if (runtimeState().currentModalWindow == name) {
+        runtimeState().currentModalWindow.clear();
+    }
+    if (waitingLoop != nullptr) {
+        waitingLoop->exit(0);
+    }
+    if (openInstances().empty() && runtimeState().loopEntered) {
+        postEndRequest();
+    }
+}
+
+enum class OpenKind { Modeless, Modal, Startup };
+
+bool openFromDefinition(std::string_view name, OpenKind kind) {
+    const WindowDefinition* definition = findWindowDefinition(name);
+    if (definition == nullptr) {
+        return false;
+    }
+    if (FormWindow* existing = openInstance(name); existing != nullptr && !existing->tearingDown) {
+        return bringBack(*existing);
+    }
+    installInputRouter();
+    QCoreApplication::processEvents();
+    std::unique_ptr<FormWindow> built = buildWindow(*definition);
+    if (!built) {
+        return false;
+    }
+    QPointer<FormWindow> window(built.release());
+    instances()[std::string(name)] = window;
+
+    raiseWindowEvent(*window, event::created);
+    if (window) {
+        raiseWindowEvent(*window, event::moved);
+    }
+    if (window) {
+        raiseWindowEvent(*window, event::resized);
+    }
+    if (!window) {
+        return true;
+    }
+    if (definition->window.visible) {
+        window->giveActivationFocus();
+        showAsDefined(*window);
+    }
+    if (kind == OpenKind::Modal) {
+        disableOtherWindows(*window);
+        if (definition->window.visible && !window->tearingDown) {
+            waitUntilDestroyed(*window);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+FormWindow* openInstance(std::string_view window) {
+    auto& all = instances();
+    const auto found = all.find(window);
+    return found == all.end() ? nullptr : found->second.data();
+}
+
+std::vector<FormWindow*> openInstances() {
+    std::vector<FormWindow*> open;
+    for (const auto& [name, window] : instances()) {
+        if (window) {
+            open.push_back(window.data());
+        }
+    }
+    return open;
+}
+
+void scheduleDestruction(FormWindow* window) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [watched = QPointer<FormWindow>(window)] { destroyWindow(watched); }, Qt::QueuedConnection);
+}
+
+bool openWindow(std::string_view window, std::string_view /*owner*/, bool modal) {
+    return openFromDefinition(window, modal ? OpenKind::Modal : OpenKind::Modeless);
+}
+
+void openStartupWindow(std::string_view window) {
+    if (!openFromDefinition(window, OpenKind::Startup)) {
+        reportRuntimeError(runtimeMessage::startupWindowFailed);
+    }
+}
+
+int runEventLoop() {
+    return QApplication::exec();
+}
+
+} // namespace korvanta
