@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 #include "tests/calc/double_bits.h"
+#include "tests/calc/exact_expansion.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +130,7 @@ void incrementDigits(std::string& digits, int& exponent) {
 
 // The digits by the rule, worked on the full expansion that the C library prints.
 ShownDigits expectedDigits(double value) {
-    static char expansion[1200];
-    std::snprintf(expansion, sizeof expansion, "%.800e", std::fabs(value));
-    const std::string text = expansion;
-    const auto e = text.find('e');
-    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    int exponent = std::stoi(text.substr(e + 1));
+    auto [digits, exponent] = testing::exactExpansion(value);
     digits.resize(18);
     const bool roundTo17 = digits[17] >= '5';
     digits.resize(17);
