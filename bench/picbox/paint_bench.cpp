@@ -122,6 +122,10 @@ void BM_RepaintViewerBox(benchmark::State& state) {
         box.render(&surface);
         benchmark::DoNotOptimize(surface.constBits());
     }
+    // What the box keeps between repaints: its copy of the file and the decoded pixels.
+    state.counters["storedBytes"] = double(box.picture().size());
+    state.counters["pixelBytes"] = double(box.shownPicture()->pixels.capacity());
+    state.counters["widthHeight3"] = double(pictureWidth) * pictureHeight * 3;
 }
 BENCHMARK(BM_RepaintViewerBox)->Unit(benchmark::kMillisecond);
 

@@ -3,19 +3,23 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korvanta {
 
 namespace {
 
 // Weights are fixed-point fractions; those of one target pixel sum to exactly one. The vertical
-// pass adds 8-bit samples times 8-bit weights in 16 bits. Its sums, cut to 12 bits, are packed
-// three channels to a 64-bit word in 21-bit lanes, so that the horizontal pass weighs all three
-// with one multiplication: 12-bit values times weights summing to 2^9 never overflow a lane.
-constexpr int rowWeightBits = 8;
-constexpr int columnWeightBits = 9;
-constexpr int packedValueBits = 12;
-constexpr int laneBits = 21;
-constexpr std::uint64_t laneMask = (std::uint64_t(1) << laneBits) - 1;
+// pass adds 8-bit samples times weights summing to 2^7, so its sums fit signed 16 bits; the
+// horizontal pass multiplies pairs of them with 12-bit weights into 32 bits (pmaddwd on SSE2).
+constexpr int rowWeightBits = 7;
+constexpr int columnWeightBits = 12;
+constexpr int sumShift = rowWeightBits + columnWeightBits;
+// The horizontal pass reads taps in pairs, each as four 16-bit values: the last pair may reach
+// one pixel and one value beyond the last column, read with a weight of 0.
+constexpr std::size_t sumsPadding = 8;
 
 // For each target index of a region along one axis, the source indexes it reads and their weights.
 struct AxisTaps {
@@ -138,71 +142,89 @@ const std::uint8_t* sourceRow(const Picture& picture, int y, int begin, int widt
     return expanded.data();
 }
 
-// Vertical sums as 12-bit values in 21-bit lanes, the first channel in the highest lane.
-std::uint64_t packLanes(const std::uint16_t* sums, int channels) {
-    constexpr int shift = rowWeightBits + 8 - packedValueBits;
-    std::uint64_t lanes = 0;
-    for (int channel = 0; channel < channels; ++channel) {
-        lanes = lanes << laneBits | ((sums[channel] + (1u << (shift - 1))) >> shift);
+// Two weights of a pair of taps in one word, the first in the low half.
+std::vector<std::uint32_t> pairedWeights(const AxisTaps& taps, std::vector<int>& pairs) {
+    std::vector<std::uint32_t> paired;
+    std::size_t weight = 0;
+    for (int count : taps.count) {
+        pairs.push_back((count + 1) / 2);
+        for (int tap = 0; tap < count; tap += 2) {
+            const std::uint32_t low = taps.weights[weight + std::size_t(tap)];
+            const std::uint32_t high =
+                tap + 1 < count ? taps.weights[weight + std::size_t(tap) + 1] : 0;
+            paired.push_back(low | high << 16);
+        }
+        weight += std::size_t(count);
     }
-    return lanes;
+    return paired;
 }
 
-std::uint32_t laneValue(std::uint64_t lanes, int lane) {
-    constexpr int shift = packedValueBits - 8 + columnWeightBits;
-    return std::uint32_t(((lanes >> (lane * laneBits) & laneMask) + (1u << (shift - 1))) >> shift);
+// One target pixel from the vertical sums of its taps: 0xAARRGGBB, premultiplied; the fourth
+// value of a three-channel pixel belongs to the next pixel and is dropped.
+template <int Channels>
+std::uint32_t weighTaps(const std::uint16_t* taps, const std::uint32_t* weights, int pairs) {
+#if defined(__SSE2__)
+    __m128i sums = _mm_setzero_si128();
+    for (int pair = 0; pair < pairs; ++pair, taps += 2 * Channels) {
+        const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(taps));
+        const __m128i second = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(taps + Channels));
+        const __m128i weight = _mm_set1_epi32(int(weights[pair]));
+        sums = _mm_add_epi32(sums, _mm_madd_epi16(_mm_unpacklo_epi16(first, second), weight));
+    }
+    sums = _mm_srli_epi32(_mm_add_epi32(sums, _mm_set1_epi32(1 << (sumShift - 1))), sumShift);
+    sums = _mm_shuffle_epi32(sums, _MM_SHUFFLE(3, 0, 1, 2));
+    sums = _mm_packs_epi32(sums, sums);
+    const auto pixel = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sums, sums)));
+    return Channels == 4 ? pixel : pixel | 0xFF000000u;
+#else
+    std::uint32_t sums[Channels] = {};
+    for (int pair = 0; pair < pairs; ++pair, taps += 2 * Channels) {
+        const std::uint32_t low = weights[pair] & 0xFFFF;
+        const std::uint32_t high = weights[pair] >> 16;
+        for (int channel = 0; channel < Channels; ++channel) {
+            sums[channel] += low * taps[channel] + high * taps[Channels + channel];
+        }
+    }
+    std::uint32_t values[4] = {0, 0, 0, 0xFF};
+    for (int channel = 0; channel < Channels; ++channel) {
+        values[channel] = (sums[channel] + (1u << (sumShift - 1))) >> sumShift;
+    }
+    return values[3] << 24 | values[0] << 16 | values[1] << 8 | values[2];
+#endif
 }
 
 // Vertical pass first, over whole source rows, then the horizontal pass over the averaged row.
-// Three channels take one packed word a pixel; alpha takes a second one.
 template <int Channels>
 void resampleChannels(const Picture& picture, const AxisTaps& columns, const AxisTaps& rows,
                       std::uint32_t* out, std::ptrdiff_t outStride) {
-    constexpr int wordsPerPixel = Channels == 4 ? 2 : 1;
     const int sourceWidth = columns.sourceEnd - columns.sourceBegin;
     const std::size_t rowValues = std::size_t(sourceWidth) * Channels;
-    std::vector<std::uint16_t> columnSums(rowValues);
-    std::vector<std::uint64_t> packedRow(std::size_t(sourceWidth) * wordsPerPixel);
+    std::vector<std::uint16_t> columnSums(rowValues + sumsPadding);
     std::vector<std::uint8_t> expanded(picture.layout == PixelLayout::Rgb24 ? 0 : rowValues);
+    std::vector<int> columnPairs;
+    const std::vector<std::uint32_t> columnWeights = pairedWeights(columns, columnPairs);
 
     std::size_t rowWeight = 0;
     for (std::size_t targetRow = 0; targetRow < rows.first.size(); ++targetRow) {
-        std::fill(columnSums.begin(), columnSums.end(), std::uint16_t(0));
+        std::uint16_t* sums = columnSums.data();
+        std::fill_n(sums, rowValues, std::uint16_t(0));
         for (int tap = 0; tap < rows.count[targetRow]; ++tap) {
             const int y = rows.sourceBegin + rows.first[targetRow] + tap;
             const std::uint16_t weight = rows.weights[rowWeight++];
             const std::uint8_t* source =
                 sourceRow(picture, y, columns.sourceBegin, sourceWidth, expanded);
-            std::uint16_t* sums = columnSums.data();
             for (std::size_t value = 0; value < rowValues; ++value) {
                 sums[value] = std::uint16_t(sums[value] + weight * source[value]);
             }
         }
-        for (std::size_t x = 0; x < std::size_t(sourceWidth); ++x) {
-            const std::uint16_t* sums = &columnSums[x * Channels];
-            packedRow[x * wordsPerPixel] = packLanes(sums, 3);
-            if constexpr (Channels == 4) {
-                packedRow[x * wordsPerPixel + 1] = packLanes(sums + 3, 1);
-            }
-        }
 
         std::uint32_t* target = out + std::ptrdiff_t(targetRow) * outStride;
-        std::size_t columnWeight = 0;
+        const std::uint32_t* weights = columnWeights.data();
         for (std::size_t targetColumn = 0; targetColumn < columns.first.size(); ++targetColumn) {
-            const std::uint64_t* source =
-                &packedRow[std::size_t(columns.first[targetColumn]) * wordsPerPixel];
-            std::uint64_t colour = 0;
-            std::uint64_t alpha = 0;
-            for (int tap = 0; tap < columns.count[targetColumn]; ++tap) {
-                const std::uint64_t weight = columns.weights[columnWeight++];
-                colour += weight * source[tap * wordsPerPixel];
-                if constexpr (Channels == 4) {
-                    alpha += weight * source[tap * wordsPerPixel + 1];
-                }
-            }
-            const std::uint32_t alphaValue = Channels == 4 ? laneValue(alpha, 0) : 0xFF;
-            target[targetColumn] = alphaValue << 24 | laneValue(colour, 2) << 16 |
-                                   laneValue(colour, 1) << 8 | laneValue(colour, 0);
+            const int pairs = columnPairs[targetColumn];
+            target[targetColumn] = weighTaps<Channels>(
+                sums + std::size_t(columns.first[targetColumn]) * Channels, weights, pairs);
+            weights += pairs;
         }
     }
 }
