@@ -65,7 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1e400", infinity}, ReadCase{"1e5201", infinity}, ReadCase{"-1e400", -infinity},
         ReadCase{"1e-400", 0}, ReadCase{"-1e-400", -0.0}, ReadCase{"0e999999", 0},
         ReadCase{"1e-320", 1e-320}, ReadCase{"0x1A", 0}, ReadCase{"inf", 0}, ReadCase{"nan", 0},
-        ReadCase{"-.5e-1", -0.05}, ReadCase{"\xB8", 0}, ReadCase{"5\xA3", 5}));
+        ReadCase{"-.5e-1", -0.05}, ReadCase{"\xB8", 0}, ReadCase{"5\xA3", 5},
+        // a lead byte takes the digit after it as its second byte
+        ReadCase{"\xB8"
+                 "75",
+                 0},
+        ReadCase{"12\xB8"
+                 "5",
+                 12}));
 
 // Infinities and NaNs read back from their own texts.
 INSTANTIATE_TEST_SUITE_P(
