@@ -1,6 +1,7 @@
 #include "picture/box/gif_animation.h"
 
 #include "picture/box/resample.h"
+#include "picture/decode_limits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,7 +28,10 @@ bool isUsable(const GifImage& image) {
 
 std::optional<GifOpening> openGif(ByteBlock bytes) {
     auto stream = readGifHeader(bytes);
-    if (!stream || stream->screenWidth <= 0 || stream->screenHeight <= 0) {
+    // The canvas is as large as the logical screen, which a few header bytes can make enormous.
+    if (!stream || stream->screenWidth <= 0 || stream->screenHeight <= 0 ||
+        std::uint64_t(stream->screenWidth) * std::uint64_t(stream->screenHeight) >
+            DecodeLimits{}.maxPixels) {
         return std::nullopt;
     }
     std::size_t position = stream->firstBlock;

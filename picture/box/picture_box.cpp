@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <new>
 
 namespace korvanta {
 
@@ -108,15 +109,23 @@ void PictureBox::showStoredBytes() {
     discardPicture();
     const ByteBlock bytes = storedBytes_;
     if (!bytes.empty()) {
-        const PictureFormat format = detectPictureFormat(bytes);
-        if (format == PictureFormat::Gif && playAnimation_) {
-            decodeGif();
-        } else if (format != PictureFormat::Unrecognised) {
-            picture_ = decodePicture(bytes);
+        try {
+            decodeStoredBytes();
+        } catch (const std::bad_alloc&) {
+            discardPicture();
         }
         fitToPictureWhenAutoSize();
     }
     update();
+}
+
+void PictureBox::decodeStoredBytes() {
+    const PictureFormat format = detectPictureFormat(storedBytes_);
+    if (format == PictureFormat::Gif && playAnimation_) {
+        decodeGif();
+    } else if (format != PictureFormat::Unrecognised) {
+        picture_ = decodePicture(storedBytes_);
+    }
 }
 
 void PictureBox::decodeGif() {
@@ -147,7 +156,11 @@ void PictureBox::showNextAnimationImage() {
     if (!animation_) {
         return;
     }
-    if (!animation_->advance()) {
+    try {
+        if (!animation_->advance()) {
+            return;
+        }
+    } catch (const std::bad_alloc&) {
         return;
     }
     update();

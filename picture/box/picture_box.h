@@ -54,6 +54,7 @@ class PictureBox : public QWidget {
 
   private:
     void showStoredBytes();
+    void decodeStoredBytes();
     void decodeGif();
     void discardPicture();
     void stopAnimation();

@@ -85,5 +85,11 @@ TEST(GifAnimation, BrokenStreamsOpenNothing) {
     EXPECT_FALSE(openGif(bytes));
 }
 
+TEST(GifAnimation, LogicalScreenTooLargeForACanvasOpensNothing) {
+    const auto bytes =
+        test::gifFile(65535, 65535, colours, {frame(0, {1}, 0, 0), frame(0, {2}, 0, 0)});
+    EXPECT_FALSE(openGif(bytes));
+}
+
 } // namespace
 } // namespace korvanta

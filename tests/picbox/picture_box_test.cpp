@@ -287,6 +287,17 @@ TEST_F(AnimatedGifTest, TurningAnimationOffShowsTheFirstImage) {
     EXPECT_TRUE(picBox.isAnimating());
 }
 
+TEST_F(AnimatedGifTest, EveryCutOfTheStreamIsTakenQuietly) {
+    PictureBox& picBox = box(definition(0, 0x00000000, 2, {}), 20, 20);
+    for (std::size_t length = 0; length <= gif.size(); ++length) {
+        const ByteBlock cut(gif.data(), length);
+        picBox.setPicture(cut);
+        picBox.grab();
+        EXPECT_TRUE(std::ranges::equal(picBox.picture(), cut)) << length;
+    }
+    EXPECT_TRUE(picBox.isAnimating());
+}
+
 TEST_F(AnimatedGifTest, DestroyingAPlayingBoxLeavesNothingBehind) {
     PictureBox& picBox = box(definition(0, 0x00000000, 2, gif), 20, 20);
     picBox.grab();

@@ -1,5 +1,7 @@
 #include "picture/box/picture_painter.h"
 
+#include "picture/box/picture_image.h"
+
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -47,6 +49,45 @@ TEST(PaintPicture, UsesEveryDevicePixelOnHighDensityScreens) {
     }
     EXPECT_EQ(surface.pixel(19, 20), 0xFFFFFFFFu);
     EXPECT_EQ(surface.pixel(120, 79), 0xFFFFFFFFu);
+}
+
+// At equal size the decoded pixels are drawn as they are, through an image over the same memory.
+TEST(PaintPicture, EqualSizeDrawsThePicturesOwnPixels) {
+    Picture indexed;
+    indexed.layout = PixelLayout::Indexed8;
+    indexed.width = 3;
+    indexed.height = 2;
+    indexed.bytesPerRow = 4;
+    indexed.pixels = {1, 2, 1, 0, 2, 1, 2, 0};
+    indexed.palette[1] = 0x102030;
+    indexed.palette[2] = 0xC0B0A0;
+    Picture mono = indexed;
+    mono.layout = PixelLayout::Mono1;
+    mono.pixels = {0b10100000, 0, 0, 0, 0b01000000, 0, 0, 0};
+    mono.palette[0] = 0xC0B0A0;
+    mono.palette[1] = 0x102030;
+    Picture rgb = checkerboard(3, 2);
+    for (int at = 0; at < 6; ++at) {
+        const std::uint32_t colour = (at % 3 + at / 3) % 2 ? 0xC0B0A0 : 0x102030;
+        rgb.pixels[std::size_t(at) * 3] = std::uint8_t(colour >> 16);
+        rgb.pixels[std::size_t(at) * 3 + 1] = std::uint8_t(colour >> 8);
+        rgb.pixels[std::size_t(at) * 3 + 2] = std::uint8_t(colour);
+    }
+    for (const Picture* picture : {&indexed, &mono, &rgb}) {
+        EXPECT_EQ(imageOverPicture(*picture).constBits(), picture->pixels.data());
+        QImage surface = whiteSurface(5, 4, 1.0);
+        {
+            QPainter painter(&surface);
+            paintPicture(painter, *picture, QRect(1, 1, 3, 2), surface.rect(), 1.0,
+                         Resampling::AreaAverage);
+        }
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                EXPECT_EQ(surface.pixel(1 + x, 1 + y), (x + y) % 2 ? 0xFFC0B0A0u : 0xFF102030u)
+                    << int(picture->layout) << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(PaintPicture, DrawsOnlyTheVisiblePart) {
