@@ -1,6 +1,5 @@
 #include "calc/decimal_to_double.h"
 #include "calc/double_rounding.h"
-#include "calc/folded_reader.h"
 #include "calc/number_text.h"
 
 #include <bit>
@@ -11,34 +10,106 @@ namespace korvanta {
 
 namespace {
 
-constexpr int keptDigitLimit = 24;
-constexpr int headDigitLimit = 19;
-constexpr int exponentLimit = 5200;
+constexpr std::int64_t headDigitLimit = 19;
+constexpr std::int64_t keptDigitLimit = 24;
+constexpr std::int64_t exponentLimit = 5200;
 
-// The significant digits of a mantissa: the first 24 kept exactly, the 25th only as the
-// decision to round them up.
-class SignificantDigits {
-  public:
-    void add(int digit) {
-        if (count_ < headDigitLimit) {
-            head_ = head_ * 10 + static_cast<std::uint64_t>(digit);
-        } else if (count_ < keptDigitLimit) {
-            tail_ = tail_ * 10 + static_cast<std::uint64_t>(digit);
-            tailScale_ *= 10;
-        } else if (count_ == keptDigitLimit) {
-            roundUp_ = digit >= 5;
-        }
-        ++count_;
+bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+bool isWhiteSpace(char c) {
+    return (c >= 0x09 && c <= 0x0D) || c == ' ';
+}
+
+bool isAscii(std::string_view text) {
+    unsigned char highBits = 0;
+    for (const char c : text) {
+        highBits |= static_cast<unsigned char>(c);
     }
+    return highBits < 0x80;
+}
 
-    std::int64_t count() const { return count_; }
-    std::int64_t keptCount() const { return count_ < keptDigitLimit ? count_ : keptDigitLimit; }
+// A scan over folded text: `next` moves past what is taken.
+struct Cursor {
+    const char* next;
+    const char* end;
 
-    unsigned __int128 keptValue() const {
-        return static_cast<unsigned __int128>(head_) * tailScale_ + tail_ + (roundUp_ ? 1 : 0);
+    bool at(char c) const { return next != end && *next == c; }
+    bool atDigit() const { return next != end && isDigit(*next); }
+    bool startsWith(std::string_view word) const {
+        return static_cast<std::size_t>(end - next) >= word.size() &&
+               std::string_view(next, word.size()) == word;
+    }
+};
+
+struct Mantissa {
+    // The value of the significant digits taking part (the first 24, rounded by the 25th) is
+    // digits * 10^(pointPosition - keptCount): the point stands pointPosition digits after
+    // the first significant one.
+    unsigned __int128 digits = 0;
+    std::int64_t keptCount = 0;
+    std::int64_t pointPosition = 0;
+    bool hasDigit = false;
+};
+
+class MantissaScanner {
+  public:
+    explicit MantissaScanner(Cursor& cursor) : cursor_(cursor) {}
+
+    Mantissa scan() {
+        const char* const start = cursor_.next;
+        skipZeros();
+        takeSignificantDigits();
+        std::int64_t pointPosition = count_;
+        bool hasDigit = cursor_.next != start;
+        if (cursor_.at('.')) {
+            ++cursor_.next;
+            const char* const fractionStart = cursor_.next;
+            if (count_ == 0) {
+                pointPosition -= skipZeros();
+            }
+            takeSignificantDigits();
+            hasDigit = hasDigit || cursor_.next != fractionStart;
+        }
+        const std::int64_t keptCount = count_ < keptDigitLimit ? count_ : keptDigitLimit;
+        const unsigned __int128 digits =
+            static_cast<unsigned __int128>(head_) * tailScale_ + tail_ + (roundUp_ ? 1 : 0);
+        return {digits, keptCount, pointPosition, hasDigit};
     }
 
   private:
+    std::int64_t skipZeros() {
+        const char* const start = cursor_.next;
+        while (cursor_.at('0')) {
+            ++cursor_.next;
+        }
+        return cursor_.next - start;
+    }
+
+    void takeSignificantDigits() {
+        const char* next = cursor_.next;
+        const char* const end = cursor_.end;
+        std::uint64_t head = head_;
+        std::int64_t count = count_;
+        for (; count < headDigitLimit && next != end && isDigit(*next); ++next, ++count) {
+            head = head * 10 + static_cast<std::uint64_t>(*next - '0');
+        }
+        head_ = head;
+        for (; next != end && isDigit(*next); ++next, ++count) {
+            const auto digit = static_cast<std::uint64_t>(*next - '0');
+            if (count < keptDigitLimit) {
+                tail_ = tail_ * 10 + digit;
+                tailScale_ *= 10;
+            } else if (count == keptDigitLimit) {
+                roundUp_ = digit >= 5;
+            }
+        }
+        count_ = count;
+        cursor_.next = next;
+    }
+
+    Cursor& cursor_;
     std::uint64_t head_ = 0;
     std::uint64_t tail_ = 0;
     std::uint64_t tailScale_ = 1;
@@ -46,122 +117,79 @@ class SignificantDigits {
     std::int64_t count_ = 0;
 };
 
-struct Mantissa {
-    SignificantDigits digits;
-    // Where the point stands relative to the first significant digit: the value is
-    // 0.d1d2d3... * 10^pointPosition.
-    std::int64_t pointPosition = 0;
-    bool hasDigit = false;
-};
-
-bool isWhiteSpace(int c) {
-    return (c >= 0x09 && c <= 0x0D) || c == ' ';
-}
-
-bool startsWith(FoldedReader reader, std::string_view word) {
-    for (const char c : word) {
-        if (reader.peek() != static_cast<unsigned char>(c)) {
-            return false;
-        }
-        reader.advance();
-    }
-    return true;
-}
-
-Mantissa scanMantissa(FoldedReader& reader) {
-    Mantissa mantissa;
-    for (; reader.peekIsDigit(); reader.advance()) {
-        mantissa.hasDigit = true;
-        const int digit = reader.peek() - '0';
-        if (digit != 0 || mantissa.digits.count() != 0) {
-            mantissa.digits.add(digit);
-            ++mantissa.pointPosition;
-        }
-    }
-    if (reader.peek() != '.') {
-        return mantissa;
-    }
-    reader.advance();
-    for (; reader.peekIsDigit(); reader.advance()) {
-        mantissa.hasDigit = true;
-        const int digit = reader.peek() - '0';
-        if (digit == 0 && mantissa.digits.count() == 0) {
-            --mantissa.pointPosition;
-        } else {
-            mantissa.digits.add(digit);
-        }
-    }
-    return mantissa;
-}
-
-// The exponent after e, E, d or D, limited to 5201 in magnitude; 0 and the reader untouched when
+// The exponent after e, E, d or D, limited to 5201 in magnitude; 0 and the cursor untouched when
 // the letter is not followed by an optionally signed digit.
-std::int64_t scanExponent(FoldedReader& reader) {
-    const int letter = reader.peek();
-    if (letter != 'e' && letter != 'E' && letter != 'd' && letter != 'D') {
+std::int64_t scanExponent(Cursor& cursor) {
+    if (!(cursor.at('e') || cursor.at('E') || cursor.at('d') || cursor.at('D'))) {
         return 0;
     }
-    FoldedReader ahead = reader;
-    ahead.advance();
+    Cursor ahead{cursor.next + 1, cursor.end};
     bool negative = false;
-    if (ahead.peek() == '+' || ahead.peek() == '-') {
-        negative = ahead.peek() == '-';
-        ahead.advance();
+    if (ahead.at('+') || ahead.at('-')) {
+        negative = *ahead.next == '-';
+        ++ahead.next;
     }
-    if (!ahead.peekIsDigit()) {
+    if (!ahead.atDigit()) {
         return 0;
     }
     std::int64_t magnitude = 0;
-    for (; ahead.peekIsDigit(); ahead.advance()) {
-        magnitude = magnitude * 10 + (ahead.peek() - '0');
+    for (; ahead.atDigit(); ++ahead.next) {
+        magnitude = magnitude * 10 + (*ahead.next - '0');
         if (magnitude > exponentLimit) {
             magnitude = exponentLimit + 1;
             break;
         }
     }
-    reader = ahead;
+    cursor = ahead;
     return negative ? -magnitude : magnitude;
 }
 
 // The bits of the magnitude, or nothing when no mantissa digit follows.
-std::optional<std::uint64_t> magnitudeBits(FoldedReader& reader) {
+std::optional<std::uint64_t> magnitudeBits(Cursor& cursor) {
     // The texts numberToText writes for infinities and NaNs.
-    if (startsWith(reader, "1.#INF")) {
+    if (cursor.startsWith("1.#INF")) {
         return doubleInfinityBits;
     }
-    if (startsWith(reader, "1.#IND") || startsWith(reader, "1.#QNAN")) {
+    if (cursor.startsWith("1.#IND") || cursor.startsWith("1.#QNAN")) {
         return doubleInfinityBits | doubleQuietBit;
     }
-    const Mantissa mantissa = scanMantissa(reader);
+    const Mantissa mantissa = MantissaScanner(cursor).scan();
     if (!mantissa.hasDigit) {
         return std::nullopt;
     }
-    const std::int64_t exponent = scanExponent(reader);
-    const unsigned __int128 digits = mantissa.digits.keptValue();
-    if (digits == 0) {
+    const std::int64_t exponent = scanExponent(cursor);
+    if (mantissa.digits == 0) {
         return 0;
     }
-    return decimalToDoubleBits(digits,
-                               mantissa.pointPosition - mantissa.digits.keptCount() + exponent);
+    return decimalToDoubleBits(mantissa.digits,
+                               mantissa.pointPosition - mantissa.keptCount + exponent);
+}
+
+double scanNumber(std::string_view folded) {
+    Cursor cursor{folded.data(), folded.data() + folded.size()};
+    while (cursor.next != cursor.end && isWhiteSpace(*cursor.next)) {
+        ++cursor.next;
+    }
+    bool negative = false;
+    if (cursor.at('+') || cursor.at('-')) {
+        negative = *cursor.next == '-';
+        ++cursor.next;
+    }
+    const std::optional<std::uint64_t> magnitude = magnitudeBits(cursor);
+    if (!magnitude) {
+        return 0.0;
+    }
+    return std::bit_cast<double>(*magnitude | (negative ? doubleSignBit : 0));
 }
 
 } // namespace
 
 double textToNumber(std::string_view text) {
-    FoldedReader reader(text);
-    while (isWhiteSpace(reader.peek())) {
-        reader.advance();
+    // Folding changes only texts with two-byte characters.
+    if (isAscii(text)) {
+        return scanNumber(text);
     }
-    bool negative = false;
-    if (reader.peek() == '+' || reader.peek() == '-') {
-        negative = reader.peek() == '-';
-        reader.advance();
-    }
-    const std::optional<std::uint64_t> magnitude = magnitudeBits(reader);
-    if (!magnitude) {
-        return 0.0;
-    }
-    return std::bit_cast<double>(*magnitude | (negative ? doubleSignBit : 0));
+    return scanNumber(foldFullWidth(text));
 }
 
 } // namespace korvanta
