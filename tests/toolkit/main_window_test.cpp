@@ -4,9 +4,14 @@
 #include "toolkit/window_instances.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <vector>
 
 namespace korvanta::testing {
@@ -145,6 +150,35 @@ TEST_F(MainWindowTest, StandsCentredOnTheScreen) {
     // Without a frame the client area is the whole outer size.
     if (outer.size() == window->size()) {
         EXPECT_EQ(window->size(), QSize(597, 451));
+    }
+}
+
+} // namespace korvanta::testing
+
+namespace korvanta::testing {
+
+TEST_F(MainWindowTest, EveryTextFitsItsElementInTheCjkFace) {
+    const QFontInfo face(widget("标签1")->font());
+    EXPECT_EQ(face.family(), "WenQuanYi Micro Hei");
+    EXPECT_EQ(face.pixelSize(), 12);
+    for (const char* name : {"标签1", "标签2", "标签3"}) {
+        auto* label = static_cast<QLabel*>(widget(name));
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << name;
+        EXPECT_LE(metrics.height(), label->height()) << name;
+    }
+    auto* button = static_cast<QPushButton*>(widget("按钮1"));
+    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width());
+    QTabBar* tabs = static_cast<TabControl*>(widget("选择夹1"))->tabBar();
+    for (int page = 0; page < tabs->count(); ++page) {
+        EXPECT_LE(QFontMetrics(tabs->font()).horizontalAdvance(tabs->tabText(page)),
+                  tabs->tabRect(page).width());
+    }
+    auto* list = static_cast<QTreeWidget*>(widget("超级列表框1"));
+    EXPECT_EQ(list->header()->sectionSize(0), 560);
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(list->topLevelItem(row)->text(0)),
+                  560);
     }
 }
 

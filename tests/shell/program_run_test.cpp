@@ -1,0 +1,72 @@
+// The program as a whole, run as a child process on the offscreen platform.
+#include "toolkit/runtime_error.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace korvanta {
+namespace {
+
+struct ProgramOutcome {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    std::string out;
+    std::string err;
+};
+
+ProgramOutcome runProgram(const char* hooks) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("KORVANTA_TEST_HOOKS", hooks);
+    environment.insert("KORVANTA_AUTO_DISMISS_ERRORS", "1");
+    program.setProcessEnvironment(environment);
+    program.start(KORVANTA_PROGRAM, {});
+    ProgramOutcome run;
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitCode();
+    run.status = program.exitStatus();
+    run.out = program.readAllStandardOutput().toStdString();
+    run.err = program.readAllStandardError().toStdString();
+    return run;
+}
+
+// The error box shows its caption, then its text; the box writes both when it dismisses itself.
+std::string errorBox(std::string_view message) {
+    return "\xB4\xED\xCE\xF3\n" + runtimeErrorText(message, 0); // 错误
+}
+
+TEST(ProgramRun, ClosingMainWindowEndsWithCodeZeroAfterTheExitRoutine) {
+    const ProgramOutcome run = runProgram("trace close-main");
+    ASSERT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "startupRoutine ran, windows open: 0\n"
+                       "exitRoutine ran, windows open: 0\n");
+}
+
+TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithStatus255WithoutTheExitRoutine) {
+    struct Case {
+        const char* hook;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"trace fatal", std::string(runtimeMessage::propertyWindowUnknown)},
+        {"trace out-of-memory", allocationFailedMessage(std::size_t{1} << 62)},
+    };
+    for (const Case& c : cases) {
+        const ProgramOutcome run = runProgram(c.hook);
+        ASSERT_EQ(run.status, QProcess::NormalExit) << c.hook;
+        EXPECT_EQ(run.exitCode, 255) << c.hook;
+        EXPECT_NE(run.err.find(errorBox(c.message)), std::string::npos) << c.hook << run.err;
+        EXPECT_EQ(run.out, "startupRoutine ran, windows open: 0\n") << c.hook;
+    }
+}
+
+} // namespace
+} // namespace korvanta

@@ -1,0 +1,108 @@
+#include "test_windows.h"
+
+#include "toolkit/toolkit.h"
+#include "toolkit/window_instances.h"
+#include "toolkit/window_registry.h"
+
+namespace korvanta::testing {
+
+namespace {
+
+EventHandler recording(std::string name, std::optional<std::int32_t> Recorder::*answer = nullptr) {
+    return [name, answer](std::span<const std::int32_t>) -> std::optional<std::int32_t> {
+        recorder().events.push_back(name);
+        return answer ? recorder().*answer : std::nullopt;
+    };
+}
+
+std::optional<std::int32_t> listDoubleClicked(std::span<const std::int32_t> arguments) {
+    Recorder& seen = recorder();
+    seen.events.push_back("OwnerWindow:doubleClick");
+    seen.doubleClickArguments.assign(arguments.begin(), arguments.end());
+    seen.selectedIndexSeen =
+        std::get<std::int32_t>(readProperty("OwnerWindow", "列表1", property::selectedIndex));
+    if (seen.doubleClickOpensModal) {
+        openWindow("ModalWindow", "OwnerWindow", true);
+        seen.events.push_back("OwnerWindow:modalReturned");
+    }
+    return seen.doubleClickAnswer;
+}
+
+WindowDefinition ownerWindow() {
+    WindowDefinition definition;
+    definition.window.name = "OwnerWindow";
+    definition.window.caption = "Owner";
+    definition.window.width = 400;
+    definition.window.height = 300;
+    ElementRecord list;
+    list.name = "列表1";
+    list.kind = ElementKind::ListView;
+    list.left = 10;
+    list.top = 10;
+    list.width = 300;
+    list.height = 200;
+    list.tabStop = true;
+    list.bindings = {{event::doubleClick, listDoubleClicked}};
+    list.settings = ListViewSettings{{{"Rows", 200}}, {"zero", "one", "two"}};
+    ElementRecord box;
+    box.name = "编辑框1";
+    box.kind = ElementKind::EditBox;
+    box.left = 10;
+    box.top = 220;
+    box.width = 200;
+    box.height = 24;
+    box.tabStop = true;
+    box.settings = EditBoxSettings{};
+    definition.elements = {list, box};
+    return definition;
+}
+
+WindowDefinition modalWindow() {
+    WindowDefinition definition;
+    definition.window.name = "ModalWindow";
+    definition.window.caption = "Modal";
+    definition.window.width = 200;
+    definition.window.height = 100;
+    definition.window.bindings = {
+        {event::created,
+         [](std::span<const std::int32_t>) -> std::optional<std::int32_t> {
+             recorder().events.push_back("ModalWindow:created");
+             recorder().modalVisibleWhenCreated =
+                 std::get<std::int32_t>(readProperty("ModalWindow", "", property::visible)) != 0;
+             if (recorder().onModalCreated) {
+                 recorder().onModalCreated();
+             }
+             return std::nullopt;
+         }},
+        {event::moved, recording("ModalWindow:moved")},
+        {event::resized, recording("ModalWindow:resized")},
+        {event::closing, recording("ModalWindow:closing", &Recorder::closingAnswer)},
+        {event::destroying, recording("ModalWindow:destroying")},
+    };
+    ElementRecord button;
+    button.name = "按钮1";
+    button.kind = ElementKind::Button;
+    button.left = 10;
+    button.top = 10;
+    button.width = 80;
+    button.height = 30;
+    button.tabStop = true;
+    button.settings = ButtonSettings{"OK", false};
+    definition.elements = {button};
+    return definition;
+}
+
+} // namespace
+
+Recorder& recorder() {
+    static Recorder held;
+    return held;
+}
+
+void registerTestWindows() {
+    recorder() = Recorder{};
+    registerWindowDefinition(ownerWindow());
+    registerWindowDefinition(modalWindow());
+}
+
+} // namespace korvanta::testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/window_definition.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvanta::testing {
+
+// What the handlers of the test windows saw, in order: "<window>:<event>".
+struct Recorder {
+    std::vector<std::string> events;
+    std::optional<std::int32_t> closingAnswer;     // Closing of ModalWindow
+    std::optional<std::int32_t> doubleClickAnswer; // DoubleClick of the list
+    bool doubleClickOpensModal = false;            // the list's handler opens ModalWindow
+    std::int32_t selectedIndexSeen = -2;           // by the list's handler
+    std::vector<std::int32_t> doubleClickArguments;
+    bool modalVisibleWhenCreated = true;
+    std::function<void()> onModalCreated; // runs inside ModalWindow's Created handler
+};
+
+Recorder& recorder();
+
+// OwnerWindow: an edit box and a list of three rows whose DoubleClick is recorded;
+// ModalWindow: a button, with Created, moved, resized, Closing and Destroying recorded.
+void registerTestWindows();
+
+} // namespace korvanta::testing
