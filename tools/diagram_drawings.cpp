@@ -53,6 +53,18 @@ void paintGraphPaper(Canvas& canvas, double spacing, double top) {
     painter.restore();
 }
 
+// A note in the bottom right corner that the drawing only illustrates.
+void paintFootnote(Canvas& canvas, const QString& text, double size) {
+    QPainter& painter = canvas.painter;
+    painter.setFont(pictureFont(size, false));
+    painter.setPen(QColor(0x70, 0x70, 0x70));
+    const double margin = size * 0.8;
+    painter.drawText(QRectF(0, 0, canvasWidth - margin, canvas.height - margin * 0.5),
+                     Qt::AlignRight | Qt::AlignBottom, text);
+}
+
+const QString illustrationNote = QStringLiteral("示意图，元件参数从略");
+
 QPointF at(double x, double y) {
     return QPointF(x, y);
 }
@@ -109,6 +121,7 @@ QImage draw555Mixer() {
     s.wire({pins[7], at(660, pins[7].y())});
     s.capacitor(at(660, pins[7].y()), at(660, 430), QStringLiteral("C4"));
     s.ground(at(660, 430));
+    paintFootnote(canvas, illustrationNote, 15);
     return canvas.finish();
 }
 
@@ -171,6 +184,7 @@ QImage drawPushPullInverter() {
     s.wire({t1.secondaryBottom, at(880, t1.secondaryBottom.y())});
     s.terminal(at(880, t1.secondaryTop.y()), QStringLiteral("输出"), Qt::AlignRight);
     s.terminal(at(880, t1.secondaryBottom.y()), QStringLiteral("输出"), Qt::AlignRight);
+    paintFootnote(canvas, illustrationNote, 17);
     return canvas.finish();
 }
 
@@ -218,6 +232,7 @@ QImage drawThyristorProtection() {
     SchematicStyle noteStyle;
     s.text(at(60, 690), QStringLiteral("电流过大时 Q1 导通，触发 VS1，LED1 亮起指示保护动作。"),
            noteStyle.note, 22, Qt::AlignLeft | Qt::AlignVCenter);
+    paintFootnote(canvas, illustrationNote, 16);
     return canvas.finish();
 }
 
@@ -248,6 +263,7 @@ QImage drawFanDelay() {
     s.capacitor(at(330, 530), at(330, 650), QStringLiteral("C1"), true);
     s.ground(at(330, 650));
     s.resistor(at(330, 530), q1.base, QStringLiteral("R1"));
+    paintFootnote(canvas, QStringLiteral("示意图"), 38);
     return canvas.finish();
 }
 
@@ -268,8 +284,8 @@ QImage drawSturdyInverter() {
                               {Side::Left, 8, "RT", "6"},
                               {Side::Left, 16, "CT", "5"},
                               {Side::Bottom, 8, "GND", "7"},
-                              {Side::Right, 7, "C1", "8"},
-                              {Side::Right, 24, "C2", "11"}});
+                              {Side::Right, 7, "OUT1", "8"},
+                              {Side::Right, 24, "OUT2", "11"}});
     s.wire({pins[0], at(pins[0].x(), 120)});
     s.junction(at(pins[0].x(), 120));
     s.junction(at(110, 120));
@@ -306,6 +322,7 @@ QImage drawSturdyInverter() {
     s.junction(at(880, t1.secondaryBottom.y()));
     s.terminal(at(930, t1.secondaryTop.y()), QStringLiteral("输出+"), Qt::AlignRight);
     s.terminal(at(930, t1.secondaryBottom.y()), QStringLiteral("输出−"), Qt::AlignRight);
+    paintFootnote(canvas, illustrationNote, 16);
     return canvas.finish();
 }
 
@@ -319,7 +336,7 @@ QImage drawShrimpMachine() {
     SchematicPainter s(canvas.painter, style);
     const double rail = 125;
     s.supply(at(80, rail), QStringLiteral("+V"));
-    s.wire({at(80, rail), at(820, rail)});
+    s.wire({at(80, rail), at(756, rail)});
     const TransistorPins q1 = s.transistor(at(300, 330), QStringLiteral("Q1"), true);
     const TransistorPins q2 = s.transistor(at(500, 330), QStringLiteral("Q2"));
     s.ground(q1.emitter);
@@ -342,13 +359,18 @@ QImage drawShrimpMachine() {
           at(470, 250), at(330, 290), at(q1.collector.x(), 250), at(q2.collector.x(), 250)}) {
         s.junction(node);
     }
-    s.resistor(at(q2.collector.x(), 250), at(700, 250), QStringLiteral("R5"));
-    const TransistorPins q3 = s.transistor(at(700, 250), QStringLiteral("Q3"));
+    s.resistor(at(q2.collector.x(), 250), at(650, 250), QStringLiteral("R5"));
+    s.wire({at(650, 250), at(650, 280), at(700, 280)});
+    const TransistorPins q3 = s.transistor(at(700, 280), QStringLiteral("Q3"));
     s.ground(q3.emitter);
-    s.wire({q3.collector, at(q3.collector.x(), 160), at(800, 160)});
-    s.terminal(at(800, 160), QStringLiteral("输出"), Qt::AlignRight);
-    s.lightEmittingDiode(at(q3.collector.x() + 0, rail), at(q3.collector.x(), 160),
-                         QStringLiteral(""));
+    const QPointF outputNode(q3.collector.x(), 210);
+    s.resistor(at(q3.collector.x(), rail), outputNode, QStringLiteral("R6"));
+    s.wire({outputNode, q3.collector});
+    s.junction(outputNode);
+    s.junction(at(q3.collector.x(), rail));
+    s.wire({outputNode, at(870, outputNode.y())});
+    s.terminal(at(870, outputNode.y()), QStringLiteral("输出"), Qt::AlignRight);
+    paintFootnote(canvas, illustrationNote, 16);
     return canvas.finish();
 }
 
