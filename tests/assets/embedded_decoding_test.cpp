@@ -29,13 +29,29 @@ std::vector<DecodingExpectation> embeddedPictures() {
     };
 }
 
-// The colour of the top left pixel, as 0xRRGGBB.
-std::uint32_t topLeftColour(const Picture& picture) {
-    const std::uint8_t* pixel = picture.pixels.data();
+// The colour of a pixel of a 24-bit or 8-bit indexed picture, as 0xRRGGBB.
+std::uint32_t colourAt(const Picture& picture, int x, int y) {
+    const std::uint8_t* row = picture.pixels.data() + std::size_t(y) * picture.bytesPerRow;
     if (picture.layout == PixelLayout::Indexed8) {
-        return picture.palette[pixel[0]];
+        return picture.palette[row[x]];
     }
+    const std::uint8_t* pixel = row + std::size_t(x) * 3;
     return std::uint32_t(pixel[0]) << 16 | std::uint32_t(pixel[1]) << 8 | pixel[2];
+}
+
+bool nearWhite(std::uint32_t colour) {
+    return (colour >> 16 & 0xFF) >= 0xE8 && (colour >> 8 & 0xFF) >= 0xE8 && (colour & 0xFF) >= 0xE8;
+}
+
+// The share of the picture that is (nearly) white paper.
+double paperShare(const Picture& picture) {
+    std::size_t white = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            white += nearWhite(colourAt(picture, x, y)) ? 1 : 0;
+        }
+    }
+    return double(white) / (double(picture.width) * picture.height);
 }
 
 TEST(EmbeddedDecoding, EveryPictureDecodesAtItsSize) {
@@ -46,13 +62,15 @@ TEST(EmbeddedDecoding, EveryPictureDecodesAtItsSize) {
         EXPECT_EQ(picture->format, expected.format);
         EXPECT_EQ(picture->width, expected.width);
         EXPECT_EQ(picture->height, expected.height);
-        ASSERT_FALSE(picture->pixels.empty());
-        const std::uint32_t corner = topLeftColour(*picture);
+        ASSERT_EQ(picture->pixels.size(), std::size_t(picture->bytesPerRow) * picture->height);
+        ASSERT_TRUE(picture->layout == PixelLayout::Rgb24 ||
+                    picture->layout == PixelLayout::Indexed8);
         if (expected.name == "banner") {
-            EXPECT_LT(corner & 0xFF, 0x60u) << "dark background";
+            EXPECT_LT(paperShare(*picture), 0.05) << "a dark banner";
         } else {
-            EXPECT_GE(corner & 0xFF, 0xF0u) << "white paper";
-            EXPECT_GE(corner >> 16, 0xF0u) << "white paper";
+            const double share = paperShare(*picture);
+            EXPECT_GT(share, 0.7) << "a drawing on white";
+            EXPECT_LT(share, 0.99) << "a drawing on white";
         }
     }
 }
