@@ -203,25 +203,6 @@ QPointF SchematicPainter::thyristor(QPointF anode, QPointF cathode, const QStrin
     return gate;
 }
 
-void SchematicPainter::inductor(QPointF a, QPointF b, const QString& label) {
-    const double u = style_.unit;
-    alongLine(a, b, [&](double length) {
-        constexpr int loops = 4;
-        const double loopWidth = 1.6 * u;
-        const double start = length / 2 - loops * loopWidth / 2;
-        painter_.setPen(wirePen());
-        painter_.drawLine(QPointF(0, 0), QPointF(start, 0));
-        painter_.drawLine(QPointF(start + loops * loopWidth, 0), QPointF(length, 0));
-        painter_.setPen(symbolPen());
-        painter_.setBrush(Qt::NoBrush);
-        for (int loop = 0; loop < loops; ++loop) {
-            painter_.drawArc(QRectF(start + loop * loopWidth, -loopWidth / 2, loopWidth, loopWidth),
-                             0, 180 * 16);
-        }
-    });
-    designator(a, b, label);
-}
-
 TransistorPins SchematicPainter::transistor(QPointF base, const QString& label, bool facingLeft) {
     const double u = style_.unit;
     const double s = facingLeft ? -1 : 1;

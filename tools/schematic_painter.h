@@ -60,10 +60,9 @@ class SchematicPainter {
     void capacitor(QPointF a, QPointF b, const QString& label, bool polarised = false);
     void diode(QPointF anode, QPointF cathode, const QString& label);
     void lightEmittingDiode(QPointF anode, QPointF cathode, const QString& label);
-    // A thyristor from anode to cathode; its gate leaves the cathode side at right angles.
+    // A thyristor from anode to cathode; returns the end of its gate lead, beside the cathode.
     QPointF thyristor(QPointF anode, QPointF cathode, const QString& label);
-    void inductor(QPointF a, QPointF b, const QString& label);
-    // An NPN (or, mirrored, a PNP-looking left-facing) transistor whose base lead starts at base.
+    // An NPN transistor whose base lead starts at base and runs right (or, facing left, left).
     TransistorPins transistor(QPointF base, const QString& label, bool facingLeft = false);
     // A chip body with its pins; returns the pins' outer ends in the order given.
     std::vector<QPointF> chip(const QRectF& body, const QString& name,
@@ -73,6 +72,7 @@ class SchematicPainter {
     void motor(QPointF centre, const QString& label);
     void ground(QPointF at);
     void supply(QPointF at, const QString& name);
+    // An open circle; the name stands on the given side of it (Qt::AlignLeft or AlignRight).
     void terminal(QPointF at, const QString& name, Qt::Alignment side);
 
   private:
