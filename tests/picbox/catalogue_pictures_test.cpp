@@ -1,0 +1,91 @@
+#include "assets/assets.h"
+#include "picture/box/picture_box.h"
+#include "picture/box/picture_image.h"
+#include "picture/box/resample.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+namespace korvanta {
+namespace {
+
+struct CataloguePlacement {
+    int index;
+    QRect drawn;
+};
+
+// Where each built-in diagram lands in the viewer's 896 x 560 box.
+const CataloguePlacement placements[] = {
+    {0, {0, 62, 896, 435}},    {1, {105, 64, 685, 432}}, {2, {75, 0, 746, 560}},
+    {3, {292, 168, 311, 224}}, {4, {0, 3, 896, 553}},    {5, {149, 153, 598, 254}},
+};
+
+// The picture as it must appear in its rectangle: its own pixels at equal size, else reduced.
+QImage expectedImage(const Picture& picture, const QSize& size) {
+    if (size == QSize(picture.width, picture.height)) {
+        return imageOverPicture(picture).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage reduced(size, QImage::Format_RGB32);
+    resamplePicture(picture, size.width(), size.height(), {0, 0, size.width(), size.height()},
+                    Resampling::AreaAverage, reinterpret_cast<std::uint32_t*>(reduced.bits()),
+                    reduced.bytesPerLine() / 4);
+    return reduced;
+}
+
+int pixelsOutsideThatDifferFrom(const QImage& image, const QRect& drawn, QRgb colour) {
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!drawn.contains(x, y) && image.pixel(x, y) != colour) {
+                ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
+class CataloguePictureTest : public testing::TestWithParam<CataloguePlacement> {};
+
+TEST_P(CataloguePictureTest, LandsOnItsRectangleInTheViewer) {
+    const CataloguePlacement& placement = GetParam();
+    PictureBoxDefinition viewerBox;
+    viewerBox.displayMode = int(DisplayMode::FitCentre);
+    PictureBox box(viewerBox, nullptr);
+    box.resize(896, 560);
+    if (box.devicePixelRatioF() != 1.0) {
+        GTEST_SKIP() << "compares logical pixels one to one";
+    }
+    box.setPicture(byteBlockFromStored(assets::diagramPictureStored(placement.index)));
+    ASSERT_TRUE(box.holdsPicture());
+    EXPECT_FALSE(box.isAnimating());
+
+    const QImage grabbed = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb face = box.palette().color(QPalette::Button).rgb();
+    EXPECT_EQ(grabbed.copy(placement.drawn),
+              expectedImage(*box.shownPicture(), placement.drawn.size()));
+    EXPECT_EQ(pixelsOutsideThatDifferFrom(grabbed, placement.drawn, face), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagrams, CataloguePictureTest, testing::ValuesIn(placements),
+                         [](const testing::TestParamInfo<CataloguePlacement>& info) {
+                             return "picture" + std::to_string(info.param.index);
+                         });
+
+TEST(CataloguePicture, BannerIsDrawnPixelForPixel) {
+    PictureBoxDefinition bannerBox;
+    bannerBox.displayMode = int(DisplayMode::Stretch);
+    const ByteBlock banner = byteBlockFromStored(assets::bannerStored());
+    bannerBox.picture.assign(banner.begin(), banner.end());
+    PictureBox box(bannerBox, nullptr);
+    box.resize(592, 72);
+    if (box.devicePixelRatioF() != 1.0) {
+        GTEST_SKIP() << "compares logical pixels one to one";
+    }
+    ASSERT_TRUE(box.holdsPicture());
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32),
+              expectedImage(*box.shownPicture(), QSize(592, 72)));
+}
+
+} // namespace
+} // namespace korvanta
