@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace korvanta {
 namespace {
 
@@ -45,6 +48,16 @@ int pixelsOutsideThatDifferFrom(const QImage& image, const QRect& drawn, QRgb co
     return differing;
 }
 
+void PrintTo(const CataloguePlacement& placement, std::ostream* out) {
+    *out << "picture " << placement.index;
+}
+
+// The rectangle in device pixels, where each logical pixel may be several.
+QRect inDevicePixels(const QRect& logical, qreal ratio) {
+    return QRect(QPoint(int(logical.x() * ratio), int(logical.y() * ratio)),
+                 QSize(int(logical.width() * ratio), int(logical.height() * ratio)));
+}
+
 class CataloguePictureTest : public testing::TestWithParam<CataloguePlacement> {};
 
 TEST_P(CataloguePictureTest, LandsOnItsRectangleInTheViewer) {
@@ -53,18 +66,15 @@ TEST_P(CataloguePictureTest, LandsOnItsRectangleInTheViewer) {
     viewerBox.displayMode = int(DisplayMode::FitCentre);
     PictureBox box(viewerBox, nullptr);
     box.resize(896, 560);
-    if (box.devicePixelRatioF() != 1.0) {
-        GTEST_SKIP() << "compares logical pixels one to one";
-    }
     box.setPicture(byteBlockFromStored(assets::diagramPictureStored(placement.index)));
     ASSERT_TRUE(box.holdsPicture());
     EXPECT_FALSE(box.isAnimating());
 
     const QImage grabbed = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect drawn = inDevicePixels(placement.drawn, box.devicePixelRatioF());
     const QRgb face = box.palette().color(QPalette::Button).rgb();
-    EXPECT_EQ(grabbed.copy(placement.drawn),
-              expectedImage(*box.shownPicture(), placement.drawn.size()));
-    EXPECT_EQ(pixelsOutsideThatDifferFrom(grabbed, placement.drawn, face), 0);
+    EXPECT_EQ(grabbed.copy(drawn), expectedImage(*box.shownPicture(), drawn.size()));
+    EXPECT_EQ(pixelsOutsideThatDifferFrom(grabbed, drawn, face), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, CataloguePictureTest, testing::ValuesIn(placements),
@@ -79,12 +89,10 @@ TEST(CataloguePicture, BannerIsDrawnPixelForPixel) {
     bannerBox.picture.assign(banner.begin(), banner.end());
     PictureBox box(bannerBox, nullptr);
     box.resize(592, 72);
-    if (box.devicePixelRatioF() != 1.0) {
-        GTEST_SKIP() << "compares logical pixels one to one";
-    }
     ASSERT_TRUE(box.holdsPicture());
-    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32),
-              expectedImage(*box.shownPicture(), QSize(592, 72)));
+    const QImage grabbed = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(grabbed.size(), inDevicePixels(QRect(0, 0, 592, 72), box.devicePixelRatioF()).size());
+    EXPECT_EQ(grabbed, expectedImage(*box.shownPicture(), grabbed.size()));
 }
 
 } // namespace
