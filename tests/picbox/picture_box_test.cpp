@@ -106,6 +106,30 @@ TEST_F(PictureBoxTest, FixedRangePropertiesClamp) {
     EXPECT_EQ(picBox.contentsRect(), QRect(5, 5, 40, 40));
 }
 
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(PictureBoxTest, ANewDisplayModeIsPaintedBeforeTheWriteReturns) {
+    PictureBox& picBox = box(definition(0, faceColour, 0, test::solidBmpFile(4, 4, 0)), 30, 20);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    picBox.installEventFilter(&counter);
+    picBox.setDisplayMode(1);
+    EXPECT_EQ(counter.paints, 1);
+    picBox.setDisplayMode(1);
+    EXPECT_EQ(counter.paints, 1);
+}
+
 TEST_F(PictureBoxTest, BackgroundFillsTheClientArea) {
     PictureBox& picBox = box(definition(0, faceColour, 0), 30, 20);
     EXPECT_EQ(Grab(picBox).at(15, 10), picBox.palette().color(QPalette::Button).rgb());
