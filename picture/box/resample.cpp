@@ -207,14 +207,19 @@ void resampleChannels(const Picture& picture, const AxisTaps& columns, const Axi
     std::size_t rowWeight = 0;
     for (std::size_t targetRow = 0; targetRow < rows.first.size(); ++targetRow) {
         std::uint16_t* sums = columnSums.data();
-        std::fill_n(sums, rowValues, std::uint16_t(0));
         for (int tap = 0; tap < rows.count[targetRow]; ++tap) {
             const int y = rows.sourceBegin + rows.first[targetRow] + tap;
             const std::uint16_t weight = rows.weights[rowWeight++];
             const std::uint8_t* source =
                 sourceRow(picture, y, columns.sourceBegin, sourceWidth, expanded);
-            for (std::size_t value = 0; value < rowValues; ++value) {
-                sums[value] = std::uint16_t(sums[value] + weight * source[value]);
+            if (tap == 0) {
+                for (std::size_t value = 0; value < rowValues; ++value) {
+                    sums[value] = std::uint16_t(weight * source[value]);
+                }
+            } else {
+                for (std::size_t value = 0; value < rowValues; ++value) {
+                    sums[value] = std::uint16_t(sums[value] + weight * source[value]);
+                }
             }
         }
 
