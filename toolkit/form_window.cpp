@@ -321,6 +321,17 @@ bool FormWindow::requestClose() {
     return true;
 }
 
+namespace {
+
+// The window manager's frame, once a window has shown it; later windows are sized for it before
+// they are shown.
+std::optional<FrameExtents>& learnedFrame() {
+    static std::optional<FrameExtents> frame;
+    return frame;
+}
+
+} // namespace
+
 void FormWindow::placeOnScreen() {
     const WindowRecord& record = definition_.window;
     const Size outer{record.width, record.height};
@@ -330,24 +341,27 @@ void FormWindow::placeOnScreen() {
         const Point centred = centredPosition({screen.width(), screen.height()}, outer);
         position = {screen.x() + centred.x, screen.y() + centred.y};
     }
-    if (!frameFitted_) {
-        setFixedSize(outer.width, outer.height);
+    if (!assumedFrame_) {
+        assumedFrame_ = learnedFrame();
     }
+    const Size client = clientSizeInside(outer, assumedFrame_.value_or(FrameExtents{}));
+    setFixedSize(client.width, client.height);
     move(position.x, position.y);
 }
 
 void FormWindow::fitClientAreaToFrame() {
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    if (frameFitted_ || !isVisible() || outer.size() == inner.size()) {
+    if (!isVisible() || outer.size() == inner.size()) {
         return;
     }
-    frameFitted_ = true;
     const FrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(),
                              outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-    const Size client =
-        clientSizeInside({definition_.window.width, definition_.window.height}, frame);
-    setFixedSize(client.width, client.height);
+    if (assumedFrame_ == frame) {
+        return;
+    }
+    assumedFrame_ = frame;
+    learnedFrame() = frame;
     placeOnScreen();
 }
 

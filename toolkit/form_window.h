@@ -2,6 +2,7 @@
 
 #include "toolkit/focus_rules.h"
 #include "toolkit/window_definition.h"
+#include "toolkit/window_placement.h"
 
 #include <QHash>
 #include <QPointer>
@@ -80,7 +81,7 @@ class FormWindow : public QWidget {
     const WindowDefinition& definition_;
     std::vector<ElementInstance> elements_;
     QHash<const QWidget*, int> ownWidgets_;
-    bool frameFitted_ = false;
+    std::optional<FrameExtents> assumedFrame_; // the frame the client size was made for
 };
 
 // The window instance that holds a widget, if it is one of the program's windows.

@@ -14,6 +14,7 @@ struct Size {
 
 struct FrameExtents {
     int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const FrameExtents&) const = default;
 };
 
 // Top-left corner of a window of the given outer size centred on the screen, each half with the

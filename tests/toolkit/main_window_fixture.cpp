@@ -57,6 +57,11 @@ void MainWindowTest::typeInto(const char* editBox, const char* typed) {
     QTest::keyClicks(box, typed);
 }
 
+int currentPageOf(FormWindow& window) {
+    const auto index = window.elementIndex("选择夹1");
+    return window.currentPage(*index);
+}
+
 bool waitUntilClosed(const char* windowName) {
     return QTest::qWaitFor([windowName] { return openInstance(windowName) == nullptr; }, 1000);
 }

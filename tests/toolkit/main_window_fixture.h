@@ -26,6 +26,9 @@ class MainWindowTest : public ::testing::Test {
     FormWindow* window = nullptr;
 };
 
+// The page of 选择夹1 that is showing, from 1.
+int currentPageOf(FormWindow& window);
+
 // Processes events until the window of that name is gone, or a second has passed.
 bool waitUntilClosed(const char* windowName);
 

@@ -16,17 +16,8 @@
 
 namespace korvanta::testing {
 
-namespace {
-
-int currentPage(FormWindow& window) {
-    const auto index = window.elementIndex("选择夹1");
-    return static_cast<TabControl*>(window.element(*index).widget)->tabBar()->currentIndex() + 1;
-}
-
-} // namespace
-
 TEST_F(MainWindowTest, OpensOnTheCalculationPageWithTheFocusInTheDiameter) {
-    EXPECT_EQ(currentPage(*window), 1);
+    EXPECT_EQ(currentPageOf(*window), 1);
     EXPECT_FALSE(widget("编辑框4")->isVisible());
     EXPECT_FALSE(widget("超级列表框1")->isVisible());
     for (const char* shown : {"编辑框1", "编辑框2", "编辑框3", "按钮1", "标签1", "图片框1"}) {
@@ -101,7 +92,7 @@ TEST_F(MainWindowTest, EscClosesTheWindowEvenFromAnEditBox) {
 
 TEST_F(MainWindowTest, PageChangeMovesTheFocusToThePagesFirstElement) {
     clickTab(2);
-    EXPECT_EQ(currentPage(*window), 2);
+    EXPECT_EQ(currentPageOf(*window), 2);
     EXPECT_EQ(focusedName(), "超级列表框1");
     EXPECT_TRUE(widget("超级列表框1")->isVisible());
     for (const char* hidden : {"编辑框1", "编辑框2", "编辑框3", "按钮1", "标签1"}) {
@@ -113,7 +104,7 @@ TEST_F(MainWindowTest, PageChangeMovesTheFocusToThePagesFirstElement) {
     EXPECT_EQ(focusedName(), "超级列表框1");
 
     clickTab(1);
-    EXPECT_EQ(currentPage(*window), 1);
+    EXPECT_EQ(currentPageOf(*window), 1);
     EXPECT_EQ(focusedName(), "编辑框3");
     EXPECT_FALSE(widget("编辑框4")->isVisible());
 }
@@ -144,12 +135,11 @@ TEST_F(MainWindowTest, StandsCentredOnTheScreen) {
     const QRect outer = window->frameGeometry();
     EXPECT_EQ(outer.x(), screen.x() + (screen.width() - 597) / 2);
     EXPECT_EQ(outer.y(), screen.y() + (screen.height() - 451) / 2);
-    if (screen.size() == QSize(800, 600)) {
-        EXPECT_EQ(outer.topLeft(), QPoint(101, 74));
-    }
-    // Without a frame the client area is the whole outer size.
-    if (outer.size() == window->size()) {
-        EXPECT_EQ(window->size(), QSize(597, 451));
+    // The frame, if the platform draws one, comes out of the outer size.
+    EXPECT_EQ(outer.size(), QSize(597, 451));
+    // The offscreen platform's screen is 800 x 800: (800 - 597) / 2 drops the half.
+    if (screen == QRect(0, 0, 800, 800)) {
+        EXPECT_EQ(outer.topLeft(), QPoint(101, 174));
     }
 }
 
