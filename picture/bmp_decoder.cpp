@@ -74,14 +74,18 @@ bool dataHoldsEveryRow(ByteBlock bytes, const BmpLayout& layout) {
     return layout.rowStride * rowsBeforeLast + lastRowBytes <= available;
 }
 
-void convertRows(ByteBlock bytes, const BmpLayout& layout, const RgbTable& colours,
-                 Picture& picture) {
+// Rows are appended top row first, each zeroed just before it is written, while it is in the
+// cache, rather than the whole store at once.
+void appendRows(ByteBlock bytes, const BmpLayout& layout, const RgbTable& colours,
+                Picture& picture) {
     const int width = picture.width;
-    for (int storedRow = 0; storedRow < picture.height; ++storedRow) {
+    const std::size_t rowBytes = std::size_t(picture.bytesPerRow);
+    for (int row = 0; row < picture.height; ++row) {
+        const int storedRow = layout.topDown ? row : picture.height - 1 - row;
         const std::uint8_t* source =
             bytes.data() + layout.dataOffset + layout.rowStride * std::uint64_t(storedRow);
-        const int row = layout.topDown ? storedRow : picture.height - 1 - storedRow;
-        std::uint8_t* target = picture.pixels.data() + std::size_t(row) * picture.bytesPerRow;
+        picture.pixels.resize(picture.pixels.size() + rowBytes);
+        std::uint8_t* target = picture.pixels.data() + picture.pixels.size() - rowBytes;
         switch (layout.bitsPerPixel) {
         case 8:
             convertIndexed8Row(source, target, width, colours);
@@ -107,12 +111,12 @@ std::optional<Picture> decodeBmp(ByteBlock bytes, const DecodeLimits& limits) {
     }
     Picture picture;
     picture.format = PictureFormat::Bmp;
-    if (!allocatePixels(picture, layout->width, layout->height, PixelLayout::Rgb24, limits)) {
+    if (!reservePixels(picture, layout->width, layout->height, PixelLayout::Rgb24, limits)) {
         return std::nullopt;
     }
     const RgbTable colours =
         readBgrxColourTable(bytes.data() + layout->colourTableStart, layout->colourCount);
-    convertRows(bytes, *layout, colours, picture);
+    appendRows(bytes, *layout, colours, picture);
     return picture;
 }
 

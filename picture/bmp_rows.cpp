@@ -7,14 +7,55 @@ namespace korvanta {
 
 namespace {
 std::uint32_t packRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    const std::uint8_t bytes[4] = {red, green, blue, 0};
-    std::uint32_t packed;
-    std::memcpy(&packed, bytes, 4);
-    return packed;
+    return std::uint32_t(red) | std::uint32_t(green) << 8 | std::uint32_t(blue) << 16;
 }
 
-void copyRgb(const std::uint32_t& colour, std::uint8_t* target) {
-    std::memcpy(target, &colour, 3);
+// Red, green, blue are the low three bytes of a table entry, in memory order on any machine.
+void copyRgb(std::uint32_t colour, std::uint8_t* target) {
+    target[0] = std::uint8_t(colour);
+    target[1] = std::uint8_t(colour >> 8);
+    target[2] = std::uint8_t(colour >> 16);
+}
+
+std::uint64_t loadLittleEndian64(const std::uint8_t* source) {
+    std::uint64_t word;
+    std::memcpy(&word, source, 8);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
+    }
+    return word;
+}
+
+void storeLittleEndian64(std::uint8_t* target, std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
+    }
+    std::memcpy(target, &word, 8);
+}
+
+// The 24 bytes of eight 24-bit pixels.
+struct EightPixels {
+    std::uint64_t words[3];
+
+    void store(std::uint8_t* target) const {
+        storeLittleEndian64(target, words[0]);
+        storeLittleEndian64(target + 8, words[1]);
+        storeLittleEndian64(target + 16, words[2]);
+    }
+};
+
+[[gnu::always_inline]] inline EightPixels eightPixels(const RgbTable& colours,
+                                                      std::uint64_t indexes) {
+    const std::uint64_t p0 = colours[indexes & 0xFF];
+    const std::uint64_t p1 = colours[(indexes >> 8) & 0xFF];
+    const std::uint64_t p2 = colours[(indexes >> 16) & 0xFF];
+    const std::uint64_t p3 = colours[(indexes >> 24) & 0xFF];
+    const std::uint64_t p4 = colours[(indexes >> 32) & 0xFF];
+    const std::uint64_t p5 = colours[(indexes >> 40) & 0xFF];
+    const std::uint64_t p6 = colours[(indexes >> 48) & 0xFF];
+    const std::uint64_t p7 = colours[indexes >> 56];
+    return {{p0 | p1 << 24 | p2 << 48, p2 >> 16 | p3 << 8 | p4 << 32 | p5 << 56,
+             p5 >> 8 | p6 << 16 | p7 << 40}};
 }
 } // namespace
 
@@ -29,13 +70,37 @@ RgbTable readBgrxColourTable(const std::uint8_t* entries, std::size_t count) {
 
 void convertIndexed8Row(const std::uint8_t* source, std::uint8_t* target, int width,
                         const RgbTable& colours) {
-    // Four-byte stores run one byte into the next pixel, which overwrites it; the last pixel of
-    // the row is copied exactly so that no neighbouring row is touched.
-    const int last = width - 1;
-    for (int x = 0; x < last; ++x) {
-        std::memcpy(target + 3 * x, &colours[source[x]], 4);
+    // Eight pixels at a time, their 24 bytes assembled in three 64-bit words. Line drawings
+    // are mostly runs of one colour, so the bytes of the last run of equal indexes are kept, 16
+    // pixels' worth, and stored again without any lookup.
+    constexpr std::uint64_t everyByte = 0x0101010101010101;
+    std::uint64_t runIndexes = 0;
+    std::uint8_t runBytes[48];
+    eightPixels(colours, runIndexes).store(runBytes);
+    eightPixels(colours, runIndexes).store(runBytes + 24);
+    int x = 0;
+    for (; x + 16 <= width; x += 16, source += 16, target += 48) {
+        const std::uint64_t firstIndexes = loadLittleEndian64(source);
+        const std::uint64_t secondIndexes = loadLittleEndian64(source + 8);
+        if (firstIndexes == runIndexes && secondIndexes == runIndexes) {
+            std::memcpy(target, runBytes, 48);
+            continue;
+        }
+        const EightPixels first = eightPixels(colours, firstIndexes);
+        first.store(target);
+        eightPixels(colours, secondIndexes).store(target + 24);
+        if (firstIndexes == (firstIndexes & 0xFF) * everyByte) {
+            runIndexes = firstIndexes;
+            first.store(runBytes);
+            first.store(runBytes + 24);
+        }
     }
-    copyRgb(colours[source[last]], target + 3 * last);
+    for (; x + 8 <= width; x += 8, source += 8, target += 24) {
+        eightPixels(colours, loadLittleEndian64(source)).store(target);
+    }
+    for (; x < width; ++x, ++source, target += 3) {
+        copyRgb(colours[*source], target);
+    }
 }
 
 void convertPackedIndexRow(const std::uint8_t* source, std::uint8_t* target, int width,

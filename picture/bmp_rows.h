@@ -5,8 +5,8 @@
 
 namespace korvanta {
 
-// A colour table ready for copying into 24-bit rows: red, green, blue in the low three bytes of
-// each entry in memory order; entries the file does not give stay black.
+// A colour table ready for copying into 24-bit rows: red in the lowest byte of each entry, then
+// green, then blue; entries the file does not give stay black.
 using RgbTable = std::array<std::uint32_t, 256>;
 
 // Reads up to 256 colour table entries of 4 bytes each (blue, green, red, reserved).

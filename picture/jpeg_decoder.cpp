@@ -4,7 +4,6 @@
 #include "picture/pixel_store.h"
 
 #include <csetjmp>
-#include <cstring>
 
 namespace korvanta {
 
@@ -22,15 +21,22 @@ void discardMessage(j_common_ptr) {}
 
 void discardLeveledMessage(j_common_ptr, int) {}
 
-void copyRow(const JSAMPLE* row, int components, int width, std::uint8_t* target) {
-    if (components == 3) {
-        std::memcpy(target, row, std::size_t(width) * 3);
-        return;
+// Reads the next scanline into a new row at the end of the picture. A colour scanline goes
+// straight into that row; a grey one goes through `greyRow` and is spread into red, green, blue.
+bool readRow(jpeg_decompress_struct& decompressor, JSAMPROW greyRow, Picture& picture) {
+    const std::size_t rowStart = picture.pixels.size();
+    picture.pixels.resize(rowStart + std::size_t(picture.bytesPerRow));
+    JSAMPROW target = picture.pixels.data() + rowStart;
+    JSAMPROW scanline = decompressor.output_components == 3 ? target : greyRow;
+    if (jpeg_read_scanlines(&decompressor, &scanline, 1) != 1) {
+        return false;
     }
-    for (int x = 0; x < width; ++x) {
-        target[0] = target[1] = target[2] = row[x];
-        target += 3;
+    if (scanline == greyRow) {
+        for (int x = 0; x < picture.width; ++x) {
+            target[3 * x] = target[3 * x + 1] = target[3 * x + 2] = greyRow[x];
+        }
     }
+    return true;
 }
 
 // Everything libjpeg can leave by its fatal-error jump lives in C structures here or in the
@@ -56,22 +62,19 @@ bool decompressInto(ByteBlock bytes, const DecodeLimits& limits, Picture& pictur
     jpeg_start_decompress(&decompressor);
     const int components = decompressor.output_components;
     if ((components != 3 && components != 1) ||
-        !allocatePixels(picture, decompressor.output_width, decompressor.output_height,
-                        PixelLayout::Rgb24, limits)) {
+        !reservePixels(picture, decompressor.output_width, decompressor.output_height,
+                       PixelLayout::Rgb24, limits)) {
         jpeg_destroy_decompress(&decompressor);
         return false;
     }
-    JSAMPARRAY row = (*decompressor.mem->alloc_sarray)(
-        reinterpret_cast<j_common_ptr>(&decompressor), JPOOL_IMAGE,
-        decompressor.output_width * JDIMENSION(components), 1);
+    // The grey row belongs to libjpeg's memory pool, which its own destruction frees.
+    JSAMPARRAY greyRow = (*decompressor.mem->alloc_sarray)(
+        reinterpret_cast<j_common_ptr>(&decompressor), JPOOL_IMAGE, decompressor.output_width, 1);
     while (decompressor.output_scanline < decompressor.output_height) {
-        const JDIMENSION line = decompressor.output_scanline;
-        if (jpeg_read_scanlines(&decompressor, row, 1) != 1) {
+        if (!readRow(decompressor, greyRow[0], picture)) {
             jpeg_destroy_decompress(&decompressor);
             return false;
         }
-        copyRow(row[0], components, picture.width,
-                picture.pixels.data() + std::size_t(line) * std::size_t(picture.bytesPerRow));
     }
     jpeg_finish_decompress(&decompressor);
     jpeg_destroy_decompress(&decompressor);

@@ -20,8 +20,11 @@ std::int64_t rowBytesFor(PixelLayout layout, std::int64_t width) {
     return 0;
 }
 
-bool allocatePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
-                    const DecodeLimits& limits) {
+namespace {
+enum class Fill { Zeros, Nothing };
+
+bool prepareStore(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
+                  const DecodeLimits& limits, Fill fill) {
     picture.pixels.clear();
     constexpr std::int64_t largestSide = std::numeric_limits<int>::max() / 4;
     if (width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
@@ -36,7 +39,11 @@ bool allocatePixels(Picture& picture, std::int64_t width, std::int64_t height, P
         return false;
     }
     try {
-        picture.pixels.resize(std::size_t(storeBytes));
+        if (fill == Fill::Zeros) {
+            picture.pixels.resize(std::size_t(storeBytes));
+        } else {
+            picture.pixels.reserve(std::size_t(storeBytes));
+        }
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
@@ -47,6 +54,17 @@ bool allocatePixels(Picture& picture, std::int64_t width, std::int64_t height, P
     picture.layout = layout;
     picture.bytesPerRow = int(bytesPerRow);
     return true;
+}
+} // namespace
+
+bool allocatePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
+                    const DecodeLimits& limits) {
+    return prepareStore(picture, width, height, layout, limits, Fill::Zeros);
+}
+
+bool reservePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
+                   const DecodeLimits& limits) {
+    return prepareStore(picture, width, height, layout, limits, Fill::Nothing);
 }
 
 } // namespace korvanta

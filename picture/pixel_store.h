@@ -17,4 +17,9 @@ std::int64_t rowBytesFor(PixelLayout layout, std::int64_t width);
 bool allocatePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
                     const DecodeLimits& limits);
 
+// As allocatePixels, but the store is only reserved and left empty, for a decoder that appends
+// whole rows: filling it with zeros first would cost as much as writing the rows.
+bool reservePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
+                   const DecodeLimits& limits);
+
 } // namespace korvanta

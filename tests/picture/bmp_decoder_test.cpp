@@ -30,6 +30,18 @@ std::vector<std::uint32_t> patternPixels(int width, int height, std::uint32_t mo
     return pixels;
 }
 
+// Runs of equal indexes of several lengths, broken here and there by a single other index.
+std::vector<std::uint32_t> runPixels(int width, int height) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool speck = (x * 7 + y * 5) % 29 == 0;
+            pixels.push_back(speck ? 200 : std::uint32_t(x / (8 + 8 * y) + y) % 3);
+        }
+    }
+    return pixels;
+}
+
 std::vector<std::uint32_t> trueColours(int width, int height) {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < height; ++y) {
@@ -80,6 +92,10 @@ BmpSpec indexed(int width, int height, int bits, int tableSize, std::uint32_t co
                    coloursUsed};
 }
 
+BmpSpec indexedRuns(int width, int height) {
+    return BmpSpec{width, height, 8, palette(256), runPixels(width, height)};
+}
+
 BmpSpec direct(int width, int height, int bits) {
     BmpSpec spec{width, height, bits, {}, trueColours(width, std::abs(height))};
     if (bits == 32) {
@@ -105,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BmpCase{"EightBitSmallTable", indexed(6, 5, 8, 20, 20)},
                       BmpCase{"EightBitTopDown", indexed(5, -4, 8, 256)},
                       BmpCase{"EightBitOneColumn", indexed(1, 3, 8, 256)},
+                      BmpCase{"EightBitRuns", indexedRuns(203, 5)},
                       BmpCase{"TwentyFourBit", direct(5, 3, 24)},
                       BmpCase{"TwentyFourBitPaddedRows", direct(3, 4, 24)},
                       BmpCase{"TwentyFourBitTopDown", direct(6, -5, 24)},
