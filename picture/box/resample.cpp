@@ -46,14 +46,15 @@ AxisTaps areaAverageTaps(int sourceSize, int targetSize, int begin, int end, int
         const std::int64_t lastSource = (stop - 1) / t;
         taps.first.push_back(int(firstSource) - taps.sourceBegin);
         taps.count.push_back(int(lastSource - firstSource + 1));
-        std::uint32_t used = 0;
+        // Each weight is the rounded running total of the overlaps less the one before it, so
+        // the weights sum to exactly one and the rounding is spread evenly over many taps.
+        std::int64_t covered = 0;
+        std::int64_t weighed = 0;
         for (std::int64_t j = firstSource; j <= lastSource; ++j) {
-            const std::int64_t overlap = std::min(stop, (j + 1) * t) - std::max(start, j * t);
-            // Rounding down all but the last weight keeps the last one from going negative.
-            const std::uint32_t weight =
-                j == lastSource ? weightOne - used : std::uint32_t(overlap * weightOne / s);
-            used += weight;
-            taps.weights.push_back(std::uint16_t(weight));
+            covered += std::min(stop, (j + 1) * t) - std::max(start, j * t);
+            const std::int64_t total = covered * weightOne / s;
+            taps.weights.push_back(std::uint16_t(total - weighed));
+            weighed = total;
         }
     }
     return taps;

@@ -61,6 +61,22 @@ TEST(Resample, AreaAverageWeighsSourcePixelsByCoverage) {
     EXPECT_EQ(green(out[1]), 200); // (90 / 2 + 255) / 1.5
 }
 
+// Even a reduction far beyond the weights' precision averages every source row and column.
+TEST(Resample, StrongReductionStillAverages) {
+    Picture stripes = rgbPicture(1000, 1000, 0);
+    for (int y = 0; y < 1000; ++y) {
+        for (int x = 0; x < 1000; ++x) {
+            if (y % 2 == 0) {
+                setPixel(stripes, x, y, 0x00FF00);
+            }
+        }
+    }
+    const auto out = resampled(stripes, 2, 3, Resampling::AreaAverage);
+    for (std::uint32_t pixel : out) {
+        EXPECT_NEAR(green(pixel), 128, 3);
+    }
+}
+
 TEST(Resample, PixelSelectionDropsAndRepeatsColumns) {
     Picture row = rgbPicture(4, 1, 0);
     for (int x = 0; x < 4; ++x) {
