@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korvanta {
 namespace {
 
@@ -57,6 +59,10 @@ struct BmpCase {
     const char* name;
     BmpSpec spec;
 };
+
+void PrintTo(const BmpCase& value, std::ostream* stream) {
+    *stream << value.name;
+}
 
 class BmpDecoding : public ::testing::TestWithParam<BmpCase> {};
 
@@ -134,6 +140,10 @@ struct BrokenBmp {
     const char* name;
     builders::Bytes bytes;
 };
+
+void PrintTo(const BrokenBmp& value, std::ostream* stream) {
+    *stream << value.name;
+}
 
 class BrokenBmpDecoding : public ::testing::TestWithParam<BrokenBmp> {};
 

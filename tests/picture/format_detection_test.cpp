@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace korvanta {
@@ -12,6 +14,10 @@ struct DetectionCase {
     std::vector<std::uint8_t> bytes;
     PictureFormat expected;
 };
+
+void PrintTo(const DetectionCase& value, std::ostream* stream) {
+    *stream << value.name;
+}
 
 class FormatDetection : public ::testing::TestWithParam<DetectionCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korvanta {
 namespace {
 
@@ -85,6 +87,10 @@ struct GifImageCase {
     bool interlaced;
     bool clearWhenFull;
 };
+
+void PrintTo(const GifImageCase& value, std::ostream* stream) {
+    *stream << value.name;
+}
 
 class GifImageDecoding : public ::testing::TestWithParam<GifImageCase> {};
 
@@ -275,6 +281,10 @@ struct BrokenGif {
     const char* name;
     Bytes bytes;
 };
+
+void PrintTo(const BrokenGif& value, std::ostream* stream) {
+    *stream << value.name;
+}
 
 class BrokenGifDecoding : public ::testing::TestWithParam<BrokenGif> {};
 

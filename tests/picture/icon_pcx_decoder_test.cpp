@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korvanta {
 namespace {
 
@@ -94,6 +96,10 @@ struct BrokenIcon {
     const char* name;
     Bytes bytes;
 };
+
+void PrintTo(const BrokenIcon& value, std::ostream* stream) {
+    *stream << value.name;
+}
 
 class BrokenIconDecoding : public ::testing::TestWithParam<BrokenIcon> {};
 
@@ -202,6 +208,10 @@ struct BrokenPcx {
     const char* name;
     Bytes bytes;
 };
+
+void PrintTo(const BrokenPcx& value, std::ostream* stream) {
+    *stream << value.name;
+}
 
 class BrokenPcxDecoding : public ::testing::TestWithParam<BrokenPcx> {};
 

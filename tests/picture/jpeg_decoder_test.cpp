@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,6 +39,10 @@ struct JpegCase {
     const char* name;
     Bytes bytes;
 };
+
+void PrintTo(const JpegCase& value, std::ostream* stream) {
+    *stream << value.name;
+}
 
 class JpegDecoding : public ::testing::TestWithParam<JpegCase> {};
 
@@ -152,6 +158,10 @@ struct BrokenJpeg {
     const char* name;
     Bytes bytes;
 };
+
+void PrintTo(const BrokenJpeg& value, std::ostream* stream) {
+    *stream << value.name;
+}
 
 class BrokenJpegDecoding : public ::testing::TestWithParam<BrokenJpeg> {};
 
