@@ -63,6 +63,7 @@ class FormWindow : public QWidget {
     bool tearingDown = false;
     QEventLoop* modalLoop = nullptr;
     std::vector<std::pair<QPointer<QWidget>, bool>> disabledWindows; // with former enabled state
+    QPointer<QWidget> activeBeforeOpening; // gets the activation back when this window goes
 
   protected:
     bool event(QEvent* event) override;

@@ -115,7 +115,11 @@ void destroyWindow(QPointer<FormWindow> window) {
     if (const auto found = all.find(name); found != all.end() && found->second == window) {
         all.erase(found);
     }
+    QPointer<QWidget> reactivated = window->activeBeforeOpening;
     delete window.data();
+    if (reactivated && reactivated->isEnabled() && reactivated->isVisible()) {
+        reactivated->activateWindow();
+    }
     if (runtimeState().currentModalWindow == name) {
         runtimeState().currentModalWindow.clear();
     }
@@ -144,6 +148,7 @@ bool openFromDefinition(std::string_view name, OpenKind kind) {
         return false;
     }
     QPointer<FormWindow> window(built.release());
+    window->activeBeforeOpening = QApplication::activeWindow();
     instances()[std::string(name)] = window;
 
     raiseWindowEvent(*window, event::created);
