@@ -95,14 +95,14 @@ void PictureBox::setDataColumn(std::string name) {
 }
 
 const Picture* PictureBox::shownPicture() const {
-    if (animation_) {
-        return &animation_->canvas();
+    if (player_) {
+        return &player_->canvas();
     }
     return picture_ ? &*picture_ : nullptr;
 }
 
 bool PictureBox::isAnimating() const {
-    return animation_ != nullptr;
+    return player_ != nullptr;
 }
 
 void PictureBox::showStoredBytes() {
@@ -137,7 +137,7 @@ void PictureBox::decodeGif() {
         picture_ = stillGifPicture(opening->stream, std::move(opening->firstImage));
         return;
     }
-    animation_ = std::make_unique<GifAnimation>(std::move(*opening));
+    player_ = std::make_unique<GifPlayer>(std::move(*opening));
     animationWaitsForPaint_ = true;
 }
 
@@ -149,22 +149,22 @@ void PictureBox::discardPicture() {
 void PictureBox::stopAnimation() {
     animationTimer_->stop();
     animationWaitsForPaint_ = false;
-    animation_.reset();
+    player_.reset();
 }
 
 void PictureBox::showNextAnimationImage() {
-    if (!animation_) {
+    if (!player_) {
         return;
     }
     try {
-        if (!animation_->advance()) {
+        if (!player_->advance()) {
             return;
         }
     } catch (const std::bad_alloc&) {
         return;
     }
     update();
-    animationTimer_->start(animation_->delayMilliseconds());
+    animationTimer_->start(player_->delayMilliseconds());
 }
 
 void PictureBox::fitToPictureWhenAutoSize() {
@@ -201,9 +201,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         paintPicture(painter, *shown, target, event->rect() & client, devicePixelRatioF(),
                      resampling);
     }
-    if (animationWaitsForPaint_ && animation_) {
+    if (animationWaitsForPaint_ && player_) {
         animationWaitsForPaint_ = false;
-        animationTimer_->start(animation_->delayMilliseconds());
+        animationTimer_->start(player_->delayMilliseconds());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture/box/gif_animation.h"
+#include "picture/box/gif_player.h"
 #include "picture/box/picture_box_definition.h"
 #include "picture/box/placement.h"
 #include "picture/byte_block.h"
@@ -64,7 +64,7 @@ class PictureBox : public QWidget {
 
     std::vector<std::uint8_t> storedBytes_;
     std::optional<Picture> picture_;
-    std::unique_ptr<GifAnimation> animation_;
+    std::unique_ptr<GifPlayer> player_;
     QTimer* animationTimer_;
     bool animationWaitsForPaint_ = false;
     int border_ = 0;

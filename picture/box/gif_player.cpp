@@ -1,4 +1,4 @@
-#include "picture/box/gif_animation.h"
+#include "picture/box/gif_player.h"
 
 #include "picture/box/resample.h"
 #include "picture/decode_limits.h"
@@ -67,7 +67,7 @@ Picture stillGifPicture(const GifStream& stream, GifImage&& firstImage) {
     return screen;
 }
 
-GifAnimation::GifAnimation(GifOpening opening)
+GifPlayer::GifPlayer(GifOpening opening)
     : stream_(std::move(opening.stream)), position_(opening.afterFirstImage) {
     canvas_.format = PictureFormat::Gif;
     canvas_.layout = PixelLayout::Rgb24;
@@ -78,7 +78,7 @@ GifAnimation::GifAnimation(GifOpening opening)
     compose(opening.firstImage);
 }
 
-bool GifAnimation::advance() {
+bool GifPlayer::advance() {
     const std::size_t previousPosition = position_;
     auto image = decodeNextGifImage(stream_, position_);
     if (!image || !isUsable(*image)) {
@@ -96,7 +96,7 @@ bool GifAnimation::advance() {
     return true;
 }
 
-void GifAnimation::dispose() {
+void GifPlayer::dispose() {
     switch (lastImage_.disposal) {
     case GifDisposal::Unspecified:
     case GifDisposal::Keep:
@@ -114,7 +114,7 @@ void GifAnimation::dispose() {
     beforeLastImage_ = Picture{};
 }
 
-void GifAnimation::compose(const GifImage& image) {
+void GifPlayer::compose(const GifImage& image) {
     if (image.disposal == GifDisposal::RestorePrevious) {
         beforeLastImage_.pixels = canvas_.pixels;
     }
@@ -146,7 +146,7 @@ void GifAnimation::compose(const GifImage& image) {
     delayMilliseconds_ = delayOf(image);
 }
 
-void GifAnimation::fillWhite(int left, int top, int width, int height) {
+void GifPlayer::fillWhite(int left, int top, int width, int height) {
     const int firstColumn = std::max(0, left);
     const int lastColumn = std::min(canvas_.width, left + width);
     const int firstRow = std::max(0, top);

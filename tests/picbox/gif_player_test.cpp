@@ -1,4 +1,4 @@
-#include "picture/box/gif_animation.h"
+#include "picture/box/gif_player.h"
 
 #include "tests/picbox/test_pictures.h"
 
@@ -10,8 +10,8 @@ namespace {
 constexpr std::uint32_t white = 0xFFFFFF, red = 0xFF0000, blue = 0x0000FF, green = 0x00FF00;
 const std::uint32_t colours[4] = {white, red, blue, green};
 
-std::vector<std::uint32_t> canvasRow(const GifAnimation& animation) {
-    const Picture& canvas = animation.canvas();
+std::vector<std::uint32_t> canvasRow(const GifPlayer& player) {
+    const Picture& canvas = player.canvas();
     std::vector<std::uint32_t> row;
     for (int x = 0; x < canvas.width; ++x) {
         const std::uint8_t* pixel = &canvas.pixels[std::size_t(x) * 3];
@@ -33,14 +33,14 @@ test::GifFrame frame(int left, std::vector<std::uint8_t> indexes, int delay, int
     return result;
 }
 
-TEST(GifAnimation, ComposesImagesWithTransparencyDisposalAndDelays) {
+TEST(GifPlayer, ComposesImagesWithTransparencyDisposalAndDelays) {
     const auto bytes = test::gifFile(4, 1, colours,
                                      {frame(0, {1, 1, 1, 1}, 0, 1), frame(1, {2, 3}, 7, 2, 2),
                                       frame(0, {3}, 1, 3), frame(3, {2}, 4, 0)});
     auto opening = openGif(bytes);
     ASSERT_TRUE(opening);
     EXPECT_FALSE(opening->isStill);
-    GifAnimation animation(std::move(*opening));
+    GifPlayer player(std::move(*opening));
 
     struct Step {
         std::vector<std::uint32_t> canvas;
@@ -55,14 +55,14 @@ TEST(GifAnimation, ComposesImagesWithTransparencyDisposalAndDelays) {
     };
     for (std::size_t step = 0; step < std::size(steps); ++step) {
         if (step > 0) {
-            ASSERT_TRUE(animation.advance()) << step;
+            ASSERT_TRUE(player.advance()) << step;
         }
-        EXPECT_EQ(canvasRow(animation), steps[step].canvas) << step;
-        EXPECT_EQ(animation.delayMilliseconds(), steps[step].delay) << step;
+        EXPECT_EQ(canvasRow(player), steps[step].canvas) << step;
+        EXPECT_EQ(player.delayMilliseconds(), steps[step].delay) << step;
     }
 }
 
-TEST(GifAnimation, OneImageIsAStillPictureOfTheLogicalScreen) {
+TEST(GifPlayer, OneImageIsAStillPictureOfTheLogicalScreen) {
     const auto bytes = test::gifFile(5, 3, colours, {frame(2, {2, 2}, 0, 0)});
     auto opening = openGif(bytes);
     ASSERT_TRUE(opening);
@@ -77,7 +77,7 @@ TEST(GifAnimation, OneImageIsAStillPictureOfTheLogicalScreen) {
     EXPECT_EQ(still.palette[2], blue);
 }
 
-TEST(GifAnimation, BrokenStreamsOpenNothing) {
+TEST(GifPlayer, BrokenStreamsOpenNothing) {
     auto bytes = test::gifFile(4, 1, colours, {frame(0, {1, 1, 1, 1}, 0, 0)});
     EXPECT_FALSE(openGif(std::span(bytes).first(13)));
     bytes[13 + 12] = 0x21; // an extension where the image should start, with a bad label
@@ -85,7 +85,7 @@ TEST(GifAnimation, BrokenStreamsOpenNothing) {
     EXPECT_FALSE(openGif(bytes));
 }
 
-TEST(GifAnimation, LogicalScreenTooLargeForACanvasOpensNothing) {
+TEST(GifPlayer, LogicalScreenTooLargeForACanvasOpensNothing) {
     const auto bytes =
         test::gifFile(65535, 65535, colours, {frame(0, {1}, 0, 0), frame(0, {2}, 0, 0)});
     EXPECT_FALSE(openGif(bytes));

@@ -26,9 +26,9 @@ Picture stillGifPicture(const GifStream& stream, GifImage&& firstImage);
 // Plays a GIF of several images: composes each image on a canvas of the logical screen, first
 // filled white, at the image's offsets, leaving the pixels of the transparent colour unpainted and
 // applying each image's disposal before the next one; after the last image it starts again.
-class GifAnimation {
+class GifPlayer {
   public:
-    explicit GifAnimation(GifOpening opening);
+    explicit GifPlayer(GifOpening opening);
 
     // The logical screen as it stands after the last image composed (24-bit).
     const Picture& canvas() const { return canvas_; }
