@@ -94,6 +94,18 @@ void BM_PaintReducedIntoBoxAtScale2(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintReducedIntoBoxAtScale2)->Unit(benchmark::kMillisecond);
 
+// The reduction alone, into a buffer of the drawn size, as Qt's call below makes one.
+void BM_ReduceOnly(benchmark::State& state) {
+    const Picture picture = lineDiagram();
+    std::vector<std::uint32_t> reduced(std::size_t(746) * 560);
+    for (auto _ : state) {
+        resamplePicture(picture, 746, 560, {0, 0, 746, 560}, Resampling::AreaAverage,
+                        reduced.data(), 746);
+        benchmark::DoNotOptimize(reduced.data());
+    }
+}
+BENCHMARK(BM_ReduceOnly)->Unit(benchmark::kMillisecond);
+
 // The reference: Qt's own smooth reduction of the same 24-bit picture.
 void BM_QtSmoothScaled(benchmark::State& state) {
     const Picture picture = lineDiagram();
