@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
 
 namespace korvanta {
@@ -25,6 +26,25 @@ void whenLoopRuns(std::function<void()> action) {
                               Qt::QueuedConnection);
 }
 
+// Writes the monotonic clock at the first paint of MainWindow, then ends the process at once.
+class FirstPaintReport : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first paint %lld\n",
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 std::function<void()> tracedRoutine(const char* name, void (*routine)()) {
@@ -39,6 +59,11 @@ std::function<void()> tracedRoutine(const char* name, void (*routine)()) {
 }
 
 void armTestHooks() {
+    if (hookChosen("first-paint")) {
+        if (FormWindow* main = openInstance("MainWindow")) {
+            main->installEventFilter(new FirstPaintReport(main));
+        }
+    }
     if (hookChosen("close-main")) {
         whenLoopRuns([] {
             if (FormWindow* main = openInstance("MainWindow")) {
