@@ -80,6 +80,7 @@ void appendRows(ByteBlock bytes, const BmpLayout& layout, const RgbTable& colour
                 Picture& picture) {
     const int width = picture.width;
     const std::size_t rowBytes = std::size_t(picture.bytesPerRow);
+    const Indexed8Colours indexed8 = prepareIndexed8Colours(colours);
     for (int row = 0; row < picture.height; ++row) {
         const int storedRow = layout.topDown ? row : picture.height - 1 - row;
         const std::uint8_t* source =
@@ -88,7 +89,7 @@ void appendRows(ByteBlock bytes, const BmpLayout& layout, const RgbTable& colour
         std::uint8_t* target = picture.pixels.data() + picture.pixels.size() - rowBytes;
         switch (layout.bitsPerPixel) {
         case 8:
-            convertIndexed8Row(source, target, width, colours);
+            convertIndexed8Row(source, target, width, indexed8);
             break;
         case 24:
             convertBgrRow(source, target, width);

@@ -68,8 +68,29 @@ RgbTable readBgrxColourTable(const std::uint8_t* entries, std::size_t count) {
     return table;
 }
 
+Indexed8Colours prepareIndexed8Colours(const RgbTable& colours) {
+    Indexed8Colours prepared;
+    prepared.colours = colours;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        prepared.planes.red[i] = std::uint8_t(colours[i]);
+        prepared.planes.green[i] = std::uint8_t(colours[i] >> 8);
+        prepared.planes.blue[i] = std::uint8_t(colours[i] >> 16);
+    }
+    prepared.vectorUnit = vectorUnitConvertsIndexes();
+    return prepared;
+}
+
 void convertIndexed8Row(const std::uint8_t* source, std::uint8_t* target, int width,
-                        const RgbTable& colours) {
+                        const Indexed8Colours& colours) {
+    if (colours.vectorUnit) {
+        convertIndexesWithVectorUnit(source, target, width, colours.planes);
+    } else {
+        convertIndexed8RowPortably(source, target, width, colours.colours);
+    }
+}
+
+void convertIndexed8RowPortably(const std::uint8_t* source, std::uint8_t* target, int width,
+                                const RgbTable& colours) {
     // Eight pixels at a time, their 24 bytes assembled in three 64-bit words. Line drawings
     // are mostly runs of one colour, so the bytes of the last run of equal indexes are kept, 16
     // pixels' worth, and stored again without any lookup.

@@ -9,11 +9,11 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         const std::string name = run.run_name.function_name;
         if (run.run_type == Run::RT_Aggregate) {
-            if (run.aggregate_name == "median") {
+            if (run.aggregate_name == "min") {
                 timeByName_[name] = run.GetAdjustedCPUTime();
-                fromMedian_[name] = true;
+                fromAggregate_[name] = true;
             }
-        } else if (!fromMedian_[name]) {
+        } else if (!fromAggregate_[name]) {
             timeByName_[name] = run.GetAdjustedCPUTime();
         }
     }

@@ -9,8 +9,9 @@
 
 namespace korvanta::bench {
 
-// Prints the usual table, remembers each benchmark's CPU time (the median when repeated) and at
-// the end prints our time divided by each peer's time for the same file.
+// Prints the usual table, remembers each benchmark's CPU time (the least of the repetitions when
+// repeated, the measure least disturbed by other work on the machine) and at the end prints our
+// time divided by each peer's time for the same file.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -20,7 +21,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, double> timeByName_;
-    std::map<std::string, bool> fromMedian_;
+    std::map<std::string, bool> fromAggregate_;
 };
 
 } // namespace korvanta::bench
