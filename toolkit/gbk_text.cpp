@@ -5,9 +5,30 @@
 
 namespace korvanta {
 
+namespace {
+
+// A byte of 0x80 or above starts a two-byte character; one left alone at the end has no second.
+bool endsInLoneLeadByte(std::string_view gbk) {
+    std::size_t index = 0;
+    while (index < gbk.size()) {
+        const bool lead = static_cast<unsigned char>(gbk[index]) >= 0x80;
+        if (lead && index + 1 == gbk.size()) {
+            return true;
+        }
+        index += lead ? 2 : 1;
+    }
+    return false;
+}
+
+} // namespace
+
 QString qStringFromGbk(std::string_view gbk) {
     QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(gbk.data(), static_cast<qsizetype>(gbk.size())));
+    QString text = decoder.decode(QByteArrayView(gbk.data(), static_cast<qsizetype>(gbk.size())));
+    if (endsInLoneLeadByte(gbk)) {
+        text += QChar(QChar::ReplacementCharacter);
+    }
+    return text;
 }
 
 std::string gbkFromQString(const QString& text) {

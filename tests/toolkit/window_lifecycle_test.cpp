@@ -2,6 +2,7 @@
 #include "test_windows.h"
 
 #include "toolkit/form_window.h"
+#include "toolkit/runtime_error.h"
 #include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
 
@@ -11,6 +12,20 @@
 namespace korvanta::testing {
 
 namespace {
+
+// A window whose picture box carries a record of a version no box reads.
+void registerBrokenWindow() {
+    WindowDefinition definition;
+    definition.window.name = "BrokenWindow";
+    definition.window.width = 100;
+    definition.window.height = 100;
+    ElementRecord box;
+    box.name = "图片框1";
+    box.kind = ElementKind::PicBox;
+    box.settings = PicBoxSettings{{3, 0, 0, 0}};
+    definition.elements = {box};
+    registerWindowDefinition(std::move(definition));
+}
 
 class WindowLifecycle : public ::testing::Test {
   protected:
@@ -119,8 +134,34 @@ TEST_F(WindowLifecycle, OpeningAnOpenWindowBuildsNothingAndReopeningBuildsAfresh
     EXPECT_EQ(std::get<std::string>(readProperty("OwnerWindow", "编辑框1", property::text)), "");
 }
 
-TEST_F(WindowLifecycle, UnknownWindowDoesNotOpen) {
+TEST_F(WindowLifecycle, WindowThatCannotBeBuiltDoesNotOpen) {
     EXPECT_FALSE(openWindow("NoSuchWindow"));
+    registerBrokenWindow();
+    EXPECT_FALSE(openWindow("BrokenWindow"));
+    EXPECT_EQ(openInstance("BrokenWindow"), nullptr);
+}
+
+TEST_F(WindowLifecycle, StartupWindowThatCannotBeBuiltIsFatal) {
+    registerBrokenWindow();
+    qputenv("KORVANTA_AUTO_DISMISS_ERRORS", "1");
+    EXPECT_EXIT(openStartupWindow("BrokenWindow"), ::testing::ExitedWithCode(255),
+                runtimeErrorText(runtimeMessage::startupWindowFailed, 0) + "$");
+    qunsetenv("KORVANTA_AUTO_DISMISS_ERRORS");
+}
+
+TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {
+    // Common properties give the defined values.
+    EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "列表1", property::left)), 10);
+    EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "编辑框1", property::top)), 220);
+    EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "", property::width)), 400);
+    qputenv("KORVANTA_AUTO_DISMISS_ERRORS", "1");
+    EXPECT_EXIT(readProperty("OwnerWindow", "编辑框1", property::text),
+                ::testing::ExitedWithCode(255),
+                runtimeErrorText(runtimeMessage::windowNotLoaded, 0) + "$");
+    EXPECT_EXIT(writeProperty("NoSuchWindow", "编辑框1", property::text, std::string("1")),
+                ::testing::ExitedWithCode(255),
+                runtimeErrorText(runtimeMessage::propertyWindowUnknown, 0) + "$");
+    qunsetenv("KORVANTA_AUTO_DISMISS_ERRORS");
 }
 
 } // namespace
