@@ -104,6 +104,10 @@ bool routePointer(QObject* watched, QMouseEvent& mouse) {
     if (!target || !receiver->isEnabled() || !target->window->isEnabled()) {
         return false;
     }
+    // A message a child left unhandled travels on to its parents; only its target raises.
+    if (receiver->childAt(mouse.position().toPoint()) != nullptr) {
+        return false;
+    }
     const QPoint position = clientPosition(*target, receiver, mouse.position().toPoint());
     QPointer<FormWindow> window(target->window);
     QPointer<QWidget> stillThere(receiver);

@@ -104,5 +104,14 @@ TEST_F(ListDoubleClick, WithNoRowSelectedTheHandlerSeesMinusOne) {
     EXPECT_EQ(recorder().selectedIndexSeen, -1);
 }
 
+TEST_F(ListDoubleClick, PointerMessageRaisesOnlyForTheElementItIsAimedAt) {
+    QWidget* label = window->element(*window->elementIndex("标签1")).widget;
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(recorder().events, std::vector<std::string>{"OwnerWindow:标签1:leftButtonDown"});
+    recorder().events.clear();
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(380, 280));
+    EXPECT_EQ(recorder().events, std::vector<std::string>{"OwnerWindow:leftButtonDown"});
+}
+
 } // namespace
 } // namespace korvanta::testing

@@ -53,7 +53,17 @@ WindowDefinition ownerWindow() {
     box.height = 24;
     box.tabStop = true;
     box.settings = EditBoxSettings{};
-    definition.elements = {list, box};
+    ElementRecord label;
+    label.name = "标签1";
+    label.kind = ElementKind::Label;
+    label.left = 220;
+    label.top = 220;
+    label.width = 96;
+    label.height = 24;
+    label.bindings = {{event::leftButtonDown, recording("OwnerWindow:标签1:leftButtonDown")}};
+    label.settings = LabelSettings{"Label"};
+    definition.window.bindings = {{event::leftButtonDown, recording("OwnerWindow:leftButtonDown")}};
+    definition.elements = {list, box, label};
     return definition;
 }
 
