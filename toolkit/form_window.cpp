@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabBar>
 
 namespace korvanta {
@@ -142,7 +143,7 @@ void FormWindow::showFirstPages() {
         auto* tab = static_cast<TabControl*>(elements_[index].widget);
         QObject::connect(tab->tabBar(), &QTabBar::currentChanged, this,
                          [this, tabIndex = static_cast<int>(index)](int current) {
-                             showPage(tabIndex, current + 1);
+                             changePage(tabIndex, current + 1);
                          });
     }
 }
@@ -232,6 +233,23 @@ void FormWindow::showPage(int tabIndex, int page) {
     if (const auto target = pageFocus(focusEntries(), pageElements)) {
         focusElement(*target, Qt::OtherFocusReason);
     }
+}
+
+void FormWindow::changePage(int tabIndex, int page) {
+    ElementInstance& tab = element(tabIndex);
+    const std::string& tabName = definition_.elements[static_cast<std::size_t>(tabIndex)].name;
+    EventRecord changing{name(), tabName, event::pageChanging, {}, false, 0};
+    dispatchEvent(changing);
+    if (handlerRefused(changing)) {
+        QTabBar* bar = static_cast<TabControl*>(tab.widget)->tabBar();
+        const QSignalBlocker keepQuiet(bar);
+        bar->setCurrentIndex(tab.shownPage - 1);
+        return;
+    }
+    tab.shownPage = page;
+    EventRecord changed{name(), tabName, event::pageChanged, {}, false, 0};
+    dispatchEvent(changed);
+    showPage(tabIndex, page);
 }
 
 void FormWindow::moveFocus(bool forward) {

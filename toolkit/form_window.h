@@ -25,6 +25,7 @@ struct ElementInstance {
     bool disabledFlag = false;
     std::string tag;
     int cursor = 0;
+    int shownPage = 1; // of a Tab
 };
 
 // A top-level window built from its definition.
@@ -49,6 +50,9 @@ class FormWindow : public QWidget {
     void giveActivationFocus();
     void applyVisibility(int index);
     void showPage(int tabIndex, int page); // page from 1
+    // The user's change of page: may-change (which can keep the old page), changed, then the
+    // pages' elements and the focus.
+    void changePage(int tabIndex, int page);
     int currentPage(int tabIndex) const;
 
     // The window's handling of Tab, Shift+Tab, Esc and Enter; true when it took the key.

@@ -102,6 +102,38 @@ WindowDefinition modalWindow() {
     return definition;
 }
 
+WindowDefinition tabWindow() {
+    WindowDefinition definition;
+    definition.window.name = "TabWindow";
+    definition.window.width = 300;
+    definition.window.height = 200;
+    ElementRecord first;
+    first.name = "编辑框1";
+    first.kind = ElementKind::EditBox;
+    first.parentTab = "选择夹1";
+    first.page = 1;
+    first.left = 10;
+    first.top = 40;
+    first.width = 100;
+    first.height = 24;
+    first.tabStop = true;
+    first.settings = EditBoxSettings{};
+    ElementRecord second = first;
+    second.name = "编辑框2";
+    second.page = 2;
+    ElementRecord tab;
+    tab.name = "选择夹1";
+    tab.kind = ElementKind::Tab;
+    tab.width = 280;
+    tab.height = 150;
+    tab.bindings = {
+        {event::pageChanging, recording("TabWindow:pageChanging", &Recorder::pageChangingAnswer)},
+        {event::pageChanged, recording("TabWindow:pageChanged")}};
+    tab.settings = TabSettings{{{"One", {"编辑框1"}}, {"Two", {"编辑框2"}}}};
+    definition.elements = {first, second, tab};
+    return definition;
+}
+
 } // namespace
 
 Recorder& recorder() {
@@ -113,6 +145,7 @@ void registerTestWindows() {
     recorder() = Recorder{};
     registerWindowDefinition(ownerWindow());
     registerWindowDefinition(modalWindow());
+    registerWindowDefinition(tabWindow());
 }
 
 } // namespace korvanta::testing

@@ -19,13 +19,15 @@ struct Recorder {
     std::int32_t selectedIndexSeen = -2;           // by the list's handler
     std::vector<std::int32_t> doubleClickArguments;
     bool modalVisibleWhenCreated = true;
-    std::function<void()> onModalCreated; // runs inside ModalWindow's Created handler
+    std::optional<std::int32_t> pageChangingAnswer; // of TabWindow's tab control
+    std::function<void()> onModalCreated;           // runs inside ModalWindow's Created handler
 };
 
 Recorder& recorder();
 
 // OwnerWindow: an edit box and a list of three rows whose DoubleClick is recorded;
-// ModalWindow: a button, with Created, moved, resized, Closing and Destroying recorded.
+// ModalWindow: a button, with Created, moved, resized, Closing and Destroying recorded;
+// TabWindow: a tab control of two pages with an edit box on each, its page events recorded.
 void registerTestWindows();
 
 } // namespace korvanta::testing

@@ -3,9 +3,11 @@
 
 #include "toolkit/form_window.h"
 #include "toolkit/runtime_error.h"
+#include "toolkit/tab_control.h"
 #include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
 
+#include <QTabBar>
 #include <QTimer>
 #include <functional>
 
@@ -132,6 +134,31 @@ TEST_F(WindowLifecycle, OpeningAnOpenWindowBuildsNothingAndReopeningBuildsAfresh
     ASSERT_TRUE(waitUntilClosed("OwnerWindow"));
     ASSERT_TRUE(openWindow("OwnerWindow"));
     EXPECT_EQ(std::get<std::string>(readProperty("OwnerWindow", "编辑框1", property::text)), "");
+}
+
+TEST_F(WindowLifecycle, PageChangeCanBeRefusedBeforeItHappens) {
+    ASSERT_TRUE(openWindow("TabWindow"));
+    FormWindow* window = openInstance("TabWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTabBar* bar = static_cast<TabControl*>(window->element(2).widget)->tabBar();
+    QWidget* second = window->element(1).widget;
+
+    recorder().pageChangingAnswer = 0;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(window->currentPage(2), 1);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(recorder().events, std::vector<std::string>{"TabWindow:pageChanging"});
+
+    recorder().events.clear();
+    recorder().pageChangingAnswer.reset();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(window->currentPage(2), 2);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(second->hasFocus());
+    const std::vector<std::string> expected = {"TabWindow:pageChanging", "TabWindow:pageChanged"};
+    EXPECT_EQ(recorder().events, expected);
+    window->close();
+    EXPECT_TRUE(waitUntilClosed("TabWindow"));
 }
 
 TEST_F(WindowLifecycle, WindowThatCannotBeBuiltDoesNotOpen) {
