@@ -90,8 +90,24 @@ BuiltElement buildTab(const TabSettings& settings, QWidget* container) {
     return {tab, tab->tabBar(), {tab, tab->tabBar()}};
 }
 
+// A list that, like its kind's native control, has no current row until one is chosen: taking
+// the focus does not make the first row current, so the first Down arrow selects row 0.
+class ReportList : public QTreeWidget {
+  public:
+    using QTreeWidget::QTreeWidget;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const bool hadCurrentRow = currentIndex().isValid();
+        QTreeWidget::focusInEvent(event);
+        if (!hadCurrentRow) {
+            selectionModel()->clearCurrentIndex();
+        }
+    }
+};
+
 BuiltElement buildListView(const ListViewSettings& settings, QWidget* container) {
-    auto* list = new QTreeWidget(container);
+    auto* list = new ReportList(container);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);

@@ -23,8 +23,8 @@ inline constexpr int border = 8, backgroundColor = 9, picture = 10, displayMode 
 // Events 0 and above are per kind; the negative ones are common to all elements and windows.
 namespace event {
 inline constexpr int click = 0; // Button
-inline constexpr int pageChanging = 0,
-                     pageChanged = 1; // Tab: a 0 answer to pageChanging keeps the page
+// Tab: a 0 answer to pageChanging keeps the old page.
+inline constexpr int pageChanging = 0, pageChanged = 1;
 inline constexpr int created = 0, closing = 1, destroying = 2, moved = 3, resized = 4; // window
 inline constexpr int leftButtonDown = -1, leftButtonUp = -2, doubleClick = -3, rightButtonDown = -4,
                      rightButtonUp = -5, pointerMoved = -6, gotFocus = -7, lostFocus = -8;

@@ -109,6 +109,18 @@ TEST_F(MainWindowTest, PageChangeMovesTheFocusToThePagesFirstElement) {
     EXPECT_FALSE(widget("编辑框4")->isVisible());
 }
 
+TEST_F(MainWindowTest, ArrowsAndF1GoToTheFocusedElement) {
+    clickTab(2);
+    ASSERT_EQ(focusedName(), "超级列表框1");
+    press(Qt::Key_F1);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(
+        std::get<std::int32_t>(readProperty("MainWindow", "超级列表框1", property::selectedIndex)),
+        1);
+    EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
 TEST_F(MainWindowTest, TabFromTheTabControlFollowsTheNotACandidateRule) {
     clickTab(1);
     ASSERT_EQ(focusedName(), "选择夹1");
