@@ -1,13 +1,17 @@
 #include "picture/jpeg_source.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <jerror.h>
 
 namespace korvanta {
 
 namespace {
-constexpr std::size_t chunkSize = 4096;
+// All remaining bytes go out as one chunk: handed out in chunks of 4 or 64 KiB, a 4:2:0 file
+// without restart markers decoded about a fifth slower, as libjpeg-turbo's fast Huffman decoding
+// wants many bytes ahead in its buffer.
+constexpr std::size_t chunkSize = std::numeric_limits<std::size_t>::max();
 const JOCTET endOfImage[2] = {0xFF, JPEG_EOI};
 
 JpegChunkSource& sourceOf(j_decompress_ptr decompressor) {

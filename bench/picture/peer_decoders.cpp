@@ -14,8 +14,10 @@
 
 namespace korvanta::bench {
 
-std::size_t decodeWithBareLibjpeg(const Bytes& jpeg) {
-    // The plain libjpeg loop: memory source, default parameters, straight into the output.
+namespace {
+// The plain libjpeg loop: memory source, default parameters, one scanline at a time straight
+// into the output, allocated as `Store` allocates.
+template <typename Store> std::size_t decodeWithLibjpegInto(const Bytes& jpeg) {
     jpeg_decompress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -25,14 +27,33 @@ std::size_t decodeWithBareLibjpeg(const Bytes& jpeg) {
     jpeg_start_decompress(&info);
     const std::size_t stride = std::size_t(info.output_width) * info.output_components;
     const std::size_t size = stride * info.output_height;
-    std::unique_ptr<JSAMPLE[]> pixels(new JSAMPLE[size]);
+    Store pixels(size);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.get() + stride * info.output_scanline;
+        JSAMPROW row = pixels.data() + stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return size;
+}
+
+// Memory as new[] gives it, not filled with zeros.
+class UninitialisedStore {
+  public:
+    explicit UninitialisedStore(std::size_t size) : bytes_(new JSAMPLE[size]) {}
+    JSAMPLE* data() { return bytes_.get(); }
+
+  private:
+    std::unique_ptr<JSAMPLE[]> bytes_;
+};
+} // namespace
+
+std::size_t decodeWithBareLibjpeg(const Bytes& jpeg) {
+    return decodeWithLibjpegInto<UninitialisedStore>(jpeg);
+}
+
+std::size_t decodeWithBareLibjpegIntoVector(const Bytes& jpeg) {
+    return decodeWithLibjpegInto<std::vector<JSAMPLE>>(jpeg);
 }
 
 std::size_t decodeWithQt(const Bytes& file, const char* format) {
