@@ -4,7 +4,6 @@
 #include "picture/little_endian.h"
 #include "picture/pixel_store.h"
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
