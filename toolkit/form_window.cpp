@@ -394,7 +394,6 @@ bool FormWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
-    case QEvent::Expose:
     case QEvent::UpdateRequest:
         fitClientAreaToFrame();
         break;

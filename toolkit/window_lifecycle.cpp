@@ -38,7 +38,7 @@ bool bringBack(FormWindow& window) {
     return true;
 }
 
-// Steps 4 and 5 of opening: the window and its elements, with no event reaching a handler.
+// The window and its elements, hidden; nothing that building sets off reaches a handler.
 std::unique_ptr<FormWindow> buildWindow(const WindowDefinition& definition) {
     EventSuppression suppressed;
     auto window = std::make_unique<FormWindow>(definition);
