@@ -108,9 +108,11 @@ std::optional<Picture> decodePcx(ByteBlock bytes, PictureFormat format,
     const std::int64_t height = std::int64_t(readLe16(&bytes[10])) - readLe16(&bytes[6]) + 1;
     const int planes = bytes[65];
     const std::size_t bytesPerLine = readLe16(&bytes[66]);
-    const std::size_t rowBytes =
-        std::size_t(eightBit ? width : (width + 7) / 8) * (width > 0 ? 1 : 0);
-    if (planes != 1 || width <= 0 || height <= 0 || bytesPerLine < rowBytes) {
+    if (planes != 1 || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    const std::size_t rowBytes = std::size_t(eightBit ? width : (width + 7) / 8);
+    if (bytesPerLine < rowBytes) {
         return std::nullopt;
     }
     Picture picture;
