@@ -1,5 +1,6 @@
 #include "toolkit/element_factory.h"
 
+#include "picture/box/picture_box.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"
 #include "toolkit/tab_control.h"
@@ -11,10 +12,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
-
-#ifdef KORVANTA_HAS_PICTURE_BOX
-#include "picture/box/picture_box.h"
-#endif
 
 namespace korvanta {
 
@@ -141,7 +138,6 @@ BuiltElement buildListView(const ListViewSettings& settings, QWidget* container)
 }
 
 std::optional<BuiltElement> buildPicBox(const PicBoxSettings& settings, QWidget* container) {
-#ifdef KORVANTA_HAS_PICTURE_BOX
     const auto definition = parsePictureBoxDefinition(settings.record);
     if (!definition) {
         return std::nullopt;
@@ -149,12 +145,6 @@ std::optional<BuiltElement> buildPicBox(const PicBoxSettings& settings, QWidget*
     auto* box = new PictureBox(*definition, container);
     box->setFocusPolicy(Qt::NoFocus);
     return BuiltElement{box, nullptr, {box}};
-#else
-    (void)settings;
-    auto* box = new QWidget(container);
-    box->setAutoFillBackground(true);
-    return BuiltElement{box, nullptr, {box}};
-#endif
 }
 
 template <typename Settings> const Settings* settingsOf(const ElementRecord& record) {

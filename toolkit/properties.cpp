@@ -1,3 +1,4 @@
+#include "picture/box/picture_box.h"
 #include "toolkit/form_window.h"
 #include "toolkit/gbk_text.h"
 #include "toolkit/runtime_error.h"
@@ -8,10 +9,6 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <algorithm>
-
-#ifdef KORVANTA_HAS_PICTURE_BOX
-#include "picture/box/picture_box.h"
-#endif
 
 namespace korvanta {
 
@@ -221,7 +218,6 @@ void selectRow(QTreeWidget& list, std::int32_t row) {
     list.setCurrentItem(list.topLevelItem(row));
 }
 
-#ifdef KORVANTA_HAS_PICTURE_BOX
 PropertyValue pictureBoxProperty(const PictureBox& box, int number) {
     switch (number) {
     case property::border:
@@ -276,7 +272,6 @@ void writePictureBoxProperty(PictureBox& box, int number, const PropertyValue& v
         break;
     }
 }
-#endif
 
 PropertyValue kindProperty(FormWindow& window, int index, int number) {
     QWidget* widget = window.element(index).widget;
@@ -292,11 +287,7 @@ PropertyValue kindProperty(FormWindow& window, int index, int number) {
         }
         break;
     case ElementKind::PicBox:
-#ifdef KORVANTA_HAS_PICTURE_BOX
         return pictureBoxProperty(*static_cast<PictureBox*>(widget), number);
-#else
-        break;
-#endif
     default:
         break;
     }
@@ -317,9 +308,7 @@ void writeKindProperty(FormWindow& window, int index, int number, const Property
         }
         break;
     case ElementKind::PicBox:
-#ifdef KORVANTA_HAS_PICTURE_BOX
         writePictureBoxProperty(*static_cast<PictureBox*>(widget), number, value);
-#endif
         break;
     default:
         break;
