@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/: starts Korvanta on a virtual X display with openbox, drives it
+# with xdotool and captures each window with its frame.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KORVANTA_BUILD_DIR:-$root/build}
+docs=$root/docs
+display=${KORVANTA_SCREENSHOT_DISPLAY:-:77}
+
+install_missing() {
+  local missing=() command package
+  for command in Xvfb:xvfb openbox:openbox xdotool:xdotool import:imagemagick xprop:x11-utils xwininfo:x11-utils; do
+    package=${command#*:}
+    command -v "${command%%:*}" >/dev/null || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_program() {
+  [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --target korvanta >/dev/null
+}
+
+pids=()
+stop_all() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap stop_all EXIT
+
+start_desktop() {
+  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  export DISPLAY=$display
+  for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+}
+
+# The one visible window whose title is exactly that text.
+window_named() {
+  xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Clicks at a point of a window's client area.
+click_in() {
+  xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"
+  sleep 0.3
+}
+
+# Captures a window with the frame the window manager put round it. xdotool's geometry counts
+# the frame twice, so the client's place comes from xwininfo.
+capture() {
+  local window=$1 file=$2 x y width height left right top bottom
+  read -r x y width height < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+         /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}')
+  read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  x=$((x - left)) y=$((y - top)) width=$((width + left + right)) height=$((height + top + bottom))
+  sleep 0.5
+  import -window root -crop "${width}x${height}+${x}+${y}" +repage "$file"
+  echo "$file: ${width}x${height} at ${x},${y}"
+}
+
+# Points of MainWindow's client area: the elements of the tab pages lie below the banner (72).
+diameter_box=(339 117)
+count_box=(339 152)
+calculate_button=(503 236)
+second_tab=(112 84)
+# Row 2 and row 3 of the diagram list (rows 15 pixels high, the first centred at 120).
+list_row2=(200 150)
+list_row3=(200 165)
+
+open_viewer_and_capture() {
+  local main=$1 x=$2 y=$3 file=$4 viewer
+  xdotool mousemove --window "$main" "$x" "$y" click --repeat 2 --delay 80 1
+  viewer=$(window_named '电路图查看')
+  capture "$viewer" "$file"
+  xdotool windowactivate --sync "$viewer" key Escape
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^电路图查看$' >/dev/null || break
+    sleep 0.1
+  done
+}
+
+main() {
+  install_missing
+  build_program
+  start_desktop
+  QT_QPA_PLATFORM=xcb "$build/korvanta" &
+  pids+=($!)
+  local main
+  main=$(window_named 'Korvanta V1.0  BY:Tessmir')
+  sleep 1
+  click_in "$main" "${diameter_box[@]}"
+  xdotool type --delay 50 '0.35'
+  click_in "$main" "${count_box[@]}"
+  xdotool type --delay 50 '7'
+  click_in "$main" "${calculate_button[@]}"
+  capture "$main" "$docs/main_window.png"
+  click_in "$main" "${second_tab[@]}"
+  capture "$main" "$docs/diagram_list.png"
+  open_viewer_and_capture "$main" "${list_row2[@]}" "$docs/viewer_picture2.png"
+  open_viewer_and_capture "$main" "${list_row3[@]}" "$docs/viewer_picture3.png"
+}
+
+main "$@"
