@@ -17,7 +17,8 @@ for target in "$build"/fuzz_*; do
   [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
   echo "fuzzing $name for ${seconds}s"
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 "$corpus" 2>"$corpus.log" \
+    "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 \
+    -artifact_prefix="$corpus.log." "$corpus" 2>"$corpus.log" \
     || { tail -n 60 "$corpus.log"; exit 1; }
-  rm -rf "$corpus" "$corpus.log"
+  rm -rf "$corpus" "$corpus".log*
 done
