@@ -44,12 +44,14 @@ TEST_P(DiagramRowTest, DoubleClickShowsTheRowsPictureFittedAndCentred) {
 INSTANTIATE_TEST_SUITE_P(EveryRow, DiagramRowTest, ::testing::ValuesIn(placedDiagrams),
                          [](const auto& info) { return "Row" + std::to_string(info.param.row); });
 
-// Changes made to the first viewer must not reach the second.
+// The first viewer is gone before the second opens, and changes made to it do not reach the
+// second.
 TEST_F(GalleryTest, SameRowTwiceBuildsTwoSeparateViewersWithTheSamePicture) {
     clickTab(2);
     const PlacedDiagram& diagram = placedDiagrams[4];
     QPointer<FormWindow> first;
     std::vector<std::uint8_t> firstBytes;
+    QRect firstDrawnAfterChanges;
     const ViewerVisit firstVisit =
         visitViewer([&] { doubleClickAt(rowCentre(diagram.row)); },
                     [&](FormWindow& viewer) {
@@ -58,22 +60,21 @@ TEST_F(GalleryTest, SameRowTwiceBuildsTwoSeparateViewersWithTheSamePicture) {
                         constexpr std::int32_t red = 0x0000FF, topLeft = 0;
                         writeProperty("ViewerWindow", "图片框1", property::backgroundColor, red);
                         writeProperty("ViewerWindow", "图片框1", property::displayMode, topLeft);
+                        firstDrawnAfterChanges = rectangleOfPaintedPicture(pictureBoxOf(viewer));
                     });
     ASSERT_TRUE(firstVisit.shown);
+    EXPECT_EQ(firstDrawnAfterChanges, QRect(0, 0, 896, 560)) << "the red background";
     EXPECT_TRUE(first.isNull()) << "the first viewer outlived its closing";
 
     std::vector<std::uint8_t> secondBytes;
     QRect drawn;
-    bool secondIsFirst = true;
     const ViewerVisit secondVisit =
         visitViewer([&] { doubleClickAt(rowCentre(diagram.row)); },
                     [&](FormWindow& viewer) {
-                        secondIsFirst = !first.isNull() && first == &viewer;
                         secondBytes = viewerPictureBytes();
                         drawn = rectangleOfPaintedPicture(pictureBoxOf(viewer));
                     });
     ASSERT_TRUE(secondVisit.shown);
-    EXPECT_FALSE(secondIsFirst);
     EXPECT_TRUE(firstBytes == cataloguePictureBytes(diagram.row));
     EXPECT_TRUE(secondBytes == firstBytes);
     EXPECT_EQ(drawn, diagram.drawnAt);
