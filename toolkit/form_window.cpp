@@ -403,9 +403,14 @@ bool FormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// Qt delivers close requests (close box, Alt+F4, QWidget::close) to disabled windows too; a
+// disabled window, such as the one a modal window waits over, cannot be closed by the user. The
+// program's own teardown destroys windows without a close request.
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    requestClose();
+    if (isEnabled()) {
+        requestClose();
+    }
 }
 
 FormWindow* formWindowOf(const QWidget* widget) {

@@ -7,6 +7,8 @@
 #include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
 
+#include <QCloseEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QTimer>
 #include <functional>
@@ -87,10 +89,31 @@ TEST_F(WindowLifecycle, ModalOpenDisablesTheOtherWindowsAndRestoresTheirFormerSt
         EXPECT_EQ(owner->isEnabled(), ownerWasEnabled);
         EXPECT_EQ(openInstance("ModalWindow"), nullptr) << "returned before the window was gone";
         EXPECT_EQ(recorder().events.back(), "returned");
+        writeProperty("OwnerWindow", "", property::disabled, std::int32_t{0});
         owner->close();
         ASSERT_TRUE(waitUntilClosed("OwnerWindow"));
         registerTestWindows();
     }
+}
+
+TEST_F(WindowLifecycle, DisabledWindowIgnoresCloseRequestsWhileTheModalIsOpen) {
+    ASSERT_TRUE(openWindow("OwnerWindow"));
+    QPointer<FormWindow> owner = openInstance("OwnerWindow");
+    bool openAfterRequests = false;
+    whileModalIsOpen([&] {
+        owner->close();
+        // What the window manager's close box and Alt+F4 send.
+        QCloseEvent fromWindowManager;
+        QCoreApplication::sendEvent(owner->windowHandle(), &fromWindowManager);
+        QTest::qWait(20);
+        openAfterRequests = owner && openInstance("OwnerWindow") == owner && owner->isVisible();
+    });
+    ASSERT_TRUE(openWindow("ModalWindow", {}, true));
+    EXPECT_TRUE(openAfterRequests);
+    ASSERT_TRUE(owner);
+    EXPECT_TRUE(owner->isEnabled());
+    owner->close();
+    EXPECT_TRUE(waitUntilClosed("OwnerWindow"));
 }
 
 TEST_F(WindowLifecycle, CreatedComesBeforeShowingThenMovedAndResized) {
