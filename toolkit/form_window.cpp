@@ -295,15 +295,11 @@ void FormWindow::pressEnter() {
 bool FormWindow::handleKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     switch (key.key()) {
+    // Shift+Tab comes as Backtab, or as Tab with Shift held; with Ctrl or Alt it is another key.
     case Qt::Key_Tab:
-        if (modifiers == Qt::NoModifier) {
-            moveFocus(true);
-            return true;
-        }
-        return false;
     case Qt::Key_Backtab:
-        if (modifiers == Qt::ShiftModifier) {
-            moveFocus(false);
+        if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+            moveFocus(key.key() == Qt::Key_Tab && modifiers == Qt::NoModifier);
             return true;
         }
         return false;

@@ -40,14 +40,27 @@ TEST_F(MainWindowTest, TabVisitsTheCandidatesInOrderAndNeverTheWorkingField) {
     EXPECT_EQ(visited, expected);
 }
 
-TEST_F(MainWindowTest, ShiftTabGoesBackward) {
-    std::vector<std::string> visited;
-    for (int step = 0; step < 4; ++step) {
-        press(Qt::Key_Backtab, Qt::ShiftModifier);
-        visited.push_back(focusedName());
+TEST_F(MainWindowTest, ShiftTabGoesBackwardInEitherForm) {
+    // Shift+Tab arrives as Backtab, or as Tab with Shift held.
+    for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+        widget("编辑框1")->setFocus(Qt::TabFocusReason);
+        std::vector<std::string> visited;
+        for (int step = 0; step < 4; ++step) {
+            press(key, Qt::ShiftModifier);
+            visited.push_back(focusedName());
+        }
+        const std::vector<std::string> expected = {"编辑框3", "按钮1", "编辑框2", "编辑框1"};
+        EXPECT_EQ(visited, expected) << key;
     }
-    const std::vector<std::string> expected = {"编辑框3", "按钮1", "编辑框2", "编辑框1"};
-    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(MainWindowTest, TabWithCtrlOrAltIsAnotherKey) {
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+          Qt::ControlModifier | Qt::ShiftModifier}) {
+        press(Qt::Key_Tab, modifiers);
+        EXPECT_EQ(focusedName(), "编辑框1") << modifiers.toInt();
+    }
 }
 
 TEST_F(MainWindowTest, EnterDoesNothingAnywhere) {
