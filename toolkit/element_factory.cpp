@@ -17,12 +17,15 @@ namespace korvanta {
 
 namespace {
 
-// Selection colours of the inactive group equal the plain ones: the selection shows only while
-// the element has the focus.
+// Selection colours of the inactive and the disabled group equal the plain ones: the selection
+// shows only while the element has the focus, which it cannot have in an inactive window or while
+// it or its window is disabled.
 void hideSelectionWithoutFocus(QWidget* widget) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
+    for (const QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+    }
     widget->setPalette(palette);
 }
 

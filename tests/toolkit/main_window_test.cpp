@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,25 @@ TEST_F(MainWindowTest, PageChangeMovesTheFocusToThePagesFirstElement) {
     EXPECT_EQ(currentPageOf(*window), 1);
     EXPECT_EQ(focusedName(), "编辑框3");
     EXPECT_FALSE(widget("编辑框4")->isVisible());
+}
+
+TEST_F(MainWindowTest, ListShowsNoSelectionWhileTheWindowIsDisabled) {
+    clickTab(2);
+    auto* list = static_cast<QTreeWidget*>(widget("超级列表框1"));
+    ASSERT_TRUE(list->hasFocus());
+    const auto selectFirstRow = [list] { list->topLevelItem(0)->setSelected(true); };
+    selectFirstRow();
+    const QImage focusedSelected = list->grab().toImage();
+    list->clearSelection();
+    EXPECT_NE(focusedSelected, list->grab().toImage()) << "the selection shows with the focus";
+
+    selectFirstRow();
+    window->setEnabled(false);
+    const QImage disabledSelected = list->grab().toImage();
+    list->clearSelection();
+    const QImage disabledUnselected = list->grab().toImage();
+    window->setEnabled(true);
+    EXPECT_EQ(disabledSelected, disabledUnselected);
 }
 
 TEST_F(MainWindowTest, ArrowsAndF1GoToTheFocusedElement) {
