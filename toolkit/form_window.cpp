@@ -237,15 +237,21 @@ void FormWindow::showPage(int tabIndex, int page) {
 
 void FormWindow::changePage(int tabIndex, int page) {
     ElementInstance& tab = element(tabIndex);
+    QTabBar* bar = static_cast<TabControl*>(tab.widget)->tabBar();
+    const auto showOnBar = [bar](int shownPage) {
+        const QSignalBlocker keepQuiet(bar);
+        bar->setCurrentIndex(shownPage - 1);
+    };
+    // The bar has switched already, by whichever of its inputs; it goes back to the old page
+    // before anything is painted and stays there while the change is asked for.
+    showOnBar(tab.shownPage);
     const std::string& tabName = definition_.elements[static_cast<std::size_t>(tabIndex)].name;
     EventRecord changing{name(), tabName, event::pageChanging, {}, false, 0};
     dispatchEvent(changing);
     if (handlerRefused(changing)) {
-        QTabBar* bar = static_cast<TabControl*>(tab.widget)->tabBar();
-        const QSignalBlocker keepQuiet(bar);
-        bar->setCurrentIndex(tab.shownPage - 1);
         return;
     }
+    showOnBar(page);
     tab.shownPage = page;
     EventRecord changed{name(), tabName, event::pageChanged, {}, false, 0};
     dispatchEvent(changed);

@@ -50,8 +50,9 @@ class FormWindow : public QWidget {
     void giveActivationFocus();
     void applyVisibility(int index);
     void showPage(int tabIndex, int page); // page from 1
-    // The user's change of page: may-change (which can keep the old page), changed, then the
-    // pages' elements and the focus.
+    // The user's change of page, once the tab bar has taken it: may-change with the old page
+    // showing (an answer of 0 keeps it), the change, changed, then the pages' elements and the
+    // focus.
     void changePage(int tabIndex, int page);
     int currentPage(int tabIndex) const;
 

@@ -1,5 +1,6 @@
 #include "test_windows.h"
 
+#include "toolkit/form_window.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
@@ -11,6 +12,16 @@ namespace {
 EventHandler recording(std::string name, std::optional<std::int32_t> Recorder::*answer = nullptr) {
     return [name, answer](std::span<const std::int32_t>) -> std::optional<std::int32_t> {
         recorder().events.push_back(name);
+        return answer ? recorder().*answer : std::nullopt;
+    };
+}
+
+// Records the page the tab control of TabWindow shows as the handler runs.
+EventHandler recordingPage(std::string name, std::optional<std::int32_t> Recorder::*answer) {
+    return [name, answer](std::span<const std::int32_t>) -> std::optional<std::int32_t> {
+        FormWindow* window = openInstance("TabWindow");
+        const int page = window->currentPage(*window->elementIndex("选择夹1"));
+        recorder().events.push_back(name + " on page " + std::to_string(page));
         return answer ? recorder().*answer : std::nullopt;
     };
 }
@@ -126,9 +137,9 @@ WindowDefinition tabWindow() {
     tab.kind = ElementKind::Tab;
     tab.width = 280;
     tab.height = 150;
-    tab.bindings = {
-        {event::pageChanging, recording("TabWindow:pageChanging", &Recorder::pageChangingAnswer)},
-        {event::pageChanged, recording("TabWindow:pageChanged")}};
+    tab.bindings = {{event::pageChanging,
+                     recordingPage("TabWindow:pageChanging", &Recorder::pageChangingAnswer)},
+                    {event::pageChanged, recordingPage("TabWindow:pageChanged", nullptr)}};
     tab.settings = TabSettings{{{"One", {"编辑框1"}}, {"Two", {"编辑框2"}}}};
     definition.elements = {first, second, tab};
     return definition;

@@ -27,7 +27,8 @@ Recorder& recorder();
 
 // OwnerWindow: an edit box and a list of three rows whose DoubleClick is recorded;
 // ModalWindow: a button, with Created, moved, resized, Closing and Destroying recorded;
-// TabWindow: a tab control of two pages with an edit box on each, its page events recorded.
+// TabWindow: a tab control of two pages with an edit box on each, its page events recorded with
+// the page showing as they are raised.
 void registerTestWindows();
 
 } // namespace korvanta::testing

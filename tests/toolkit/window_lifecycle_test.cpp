@@ -159,27 +159,39 @@ TEST_F(WindowLifecycle, OpeningAnOpenWindowBuildsNothingAndReopeningBuildsAfresh
     EXPECT_EQ(std::get<std::string>(readProperty("OwnerWindow", "编辑框1", property::text)), "");
 }
 
-TEST_F(WindowLifecycle, PageChangeCanBeRefusedBeforeItHappens) {
+TEST_F(WindowLifecycle, PageChangeIsAskedForWithTheOldPageShowingAndCanBeRefused) {
     ASSERT_TRUE(openWindow("TabWindow"));
     FormWindow* window = openInstance("TabWindow");
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTabBar* bar = static_cast<TabControl*>(window->element(2).widget)->tabBar();
     QWidget* second = window->element(1).widget;
+    const std::function<void()> userChanges[] = {
+        [bar] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center()); },
+        [bar] {
+            bar->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(bar, Qt::Key_Right);
+        },
+    };
+    for (const auto& changePage : userChanges) {
+        recorder().events.clear();
+        recorder().pageChangingAnswer = 0;
+        changePage();
+        EXPECT_EQ(window->currentPage(2), 1);
+        EXPECT_FALSE(second->isVisible());
+        EXPECT_EQ(recorder().events, std::vector<std::string>{"TabWindow:pageChanging on page 1"});
 
-    recorder().pageChangingAnswer = 0;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    EXPECT_EQ(window->currentPage(2), 1);
-    EXPECT_FALSE(second->isVisible());
-    EXPECT_EQ(recorder().events, std::vector<std::string>{"TabWindow:pageChanging"});
-
-    recorder().events.clear();
-    recorder().pageChangingAnswer.reset();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    EXPECT_EQ(window->currentPage(2), 2);
-    EXPECT_TRUE(second->isVisible());
-    EXPECT_TRUE(second->hasFocus());
-    const std::vector<std::string> expected = {"TabWindow:pageChanging", "TabWindow:pageChanged"};
-    EXPECT_EQ(recorder().events, expected);
+        recorder().events.clear();
+        recorder().pageChangingAnswer.reset();
+        changePage();
+        EXPECT_EQ(window->currentPage(2), 2);
+        EXPECT_TRUE(second->isVisible());
+        EXPECT_TRUE(second->hasFocus());
+        const std::vector<std::string> expected = {"TabWindow:pageChanging on page 1",
+                                                   "TabWindow:pageChanged on page 2"};
+        EXPECT_EQ(recorder().events, expected);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        ASSERT_EQ(window->currentPage(2), 1);
+    }
     window->close();
     EXPECT_TRUE(waitUntilClosed("TabWindow"));
 }
