@@ -1,14 +1,18 @@
 #include "main_window_fixture.h"
 
+#include "assets/assets.h"
+#include "picture/byte_block.h"
 #include "toolkit/tab_control.h"
 #include "toolkit/window_instances.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -164,6 +168,54 @@ TEST_F(MainWindowTest, TabFromTheTabControlFollowsTheNotACandidateRule) {
     ASSERT_EQ(focusedName(), "选择夹1");
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focusedName(), "编辑框3");
+}
+
+namespace {
+
+std::uint32_t littleEndian(ByteBlock bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int byte = size - 1; byte >= 0; --byte) {
+        value = value << 8 | bytes[at + static_cast<std::size_t>(byte)];
+    }
+    return value;
+}
+
+// The entry of that side in an icon file of 32-bit bitmap entries: rows bottom-up, blue, green,
+// red, alpha.
+QImage iconEntry(ByteBlock icon, int side) {
+    const std::uint32_t count = littleEndian(icon, 4, 2);
+    for (std::size_t entry = 0; entry < count; ++entry) {
+        const std::size_t directory = 6 + 16 * entry;
+        if (icon[directory] != side) {
+            continue;
+        }
+        const std::size_t header = littleEndian(icon, directory + 12, 4);
+        const std::size_t pixels = header + littleEndian(icon, header, 4);
+        QImage image(side, side, QImage::Format_ARGB32);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const std::size_t at =
+                    pixels + static_cast<std::size_t>(((side - 1 - y) * side + x) * 4);
+                image.setPixel(x, y, qRgba(icon[at + 2], icon[at + 1], icon[at], icon[at + 3]));
+            }
+        }
+        return image;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, IconIsTheIconFilesOwn32PixelImage) {
+    const QImage entry = iconEntry(byteBlockFromStored(assets::programIconStored()), 32);
+    ASSERT_FALSE(entry.isNull());
+    // Through a pixmap, as the window holds it.
+    const QImage expected =
+        QPixmap::fromImage(entry).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QIcon icon = window->windowIcon();
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+              expected);
+    EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16));
 }
 
 TEST_F(MainWindowTest, CannotBeResizedNorMaximised) {
