@@ -1,5 +1,5 @@
 #include "shell/start_program.h"
 
 int main(int argc, char** argv) {
-    return korvanta::startProgram(argc, argv);
+    return korvanta::startProgram(argc > 0 ? argv[0] : nullptr);
 }

@@ -1,7 +1,6 @@
 #include "shell/start_program.h"
 
 #include "forms/program_windows.h"
-#include "shell/test_hooks.h"
 #include "toolkit/element_factory.h"
 #include "toolkit/runtime_state.h"
 #include "toolkit/toolkit.h"
@@ -10,6 +9,10 @@
 #include <QApplication>
 #include <QDir>
 #include <cfenv>
+
+#ifdef KORVANTA_TEST_HOOKS
+#include "shell/test_hooks.h"
+#endif
 
 namespace korvanta {
 
@@ -26,8 +29,14 @@ void startupRoutine() {}
 
 void exitRoutine() {}
 
-int startProgram(int& argc, char** argv) {
-    QApplication application(argc, argv);
+int startProgram(char* programName) {
+    static char fixedName[] = "korvanta";
+    int argumentCount = 1;
+    char* arguments[] = {programName != nullptr ? programName : fixedName, nullptr};
+    QApplication application(argumentCount, arguments);
+#ifdef KORVANTA_TEST_HOOKS
+    echoAndDismissErrorBoxes();
+#endif
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(defaultGuiFont());
     RuntimeState& state = runtimeState();
@@ -35,14 +44,21 @@ int startProgram(int& argc, char** argv) {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     loadProgramWindows();
     resetFloatingPoint();
+#ifdef KORVANTA_TEST_HOOKS
     tracedRoutine("startupRoutine", startupRoutine)();
     state.exitRoutine = tracedRoutine("exitRoutine", exitRoutine);
+#else
+    startupRoutine();
+    state.exitRoutine = exitRoutine;
+#endif
     openStartupWindow("MainWindow");
 
     state.loopEntered = true;
     int code = 0;
     if (!openInstances().empty()) {
+#ifdef KORVANTA_TEST_HOOKS
         armTestHooks();
+#endif
         code = runEventLoop();
     }
     runShutdown();

@@ -1,10 +1,12 @@
 #include "shell/test_hooks.h"
 
 #include "toolkit/form_window.h"
+#include "toolkit/gbk_text.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_instances.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +47,38 @@ class FirstPaintReport : public QObject {
     }
 };
 
+class MessageBoxEcho : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Show) {
+            QMetaObject::invokeMethod(
+                box,
+                [box] {
+                    const std::string shown =
+                        gbkFromQString(box->windowTitle()) + "\n" + gbkFromQString(box->text());
+                    std::fwrite(shown.data(), 1, shown.size(), stderr);
+                    std::fflush(stderr);
+                    box->accept();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void echoAndDismissErrorBoxes() {
+    static MessageBoxEcho* echo = nullptr;
+    if (echo == nullptr) {
+        echo = new MessageBoxEcho(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(echo);
+    }
+}
 
 std::function<void()> tracedRoutine(const char* name, void (*routine)()) {
     if (!hookChosen("trace")) {

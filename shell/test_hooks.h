@@ -4,13 +4,17 @@
 
 namespace korvanta {
 
-// Hooks for the tests that run the program as a child process, chosen by words in the
-// environment variable KORVANTA_TEST_HOOKS: "trace" reports the program's routines on standard
-// output, "first-paint" reports the monotonic clock in nanoseconds at MainWindow's first paint
-// and ends the process there, "close-main" closes MainWindow as its close box does once the loop
-// runs, "fatal" addresses a window that is not defined, "out-of-memory" asks for more memory than
-// there is. Without the variable nothing changes.
+// Hooks of korvanta_hooked, the program as the tests and benchmarks run it in a child process;
+// the program itself has none. They are chosen by words in the environment variable
+// KORVANTA_TEST_HOOKS: "trace" reports the program's routines on standard output, "first-paint"
+// reports the monotonic clock in nanoseconds at MainWindow's first paint and ends the process
+// there, "close-main" closes MainWindow as its close box does once the loop runs, "fatal"
+// addresses a window that is not defined, "out-of-memory" asks for more memory than there is.
 std::function<void()> tracedRoutine(const char* name, void (*routine)());
 void armTestHooks();
+
+// From now on every message box, such as the fatal-error box, once shown writes its caption, a
+// line break and its text to standard error and dismisses itself.
+void echoAndDismissErrorBoxes();
 
 } // namespace korvanta

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,11 +21,6 @@ constexpr std::string_view messageLabel = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\
 // 错误
 constexpr std::string_view errorCaption = "\xB4\xED\xCE\xF3";
 
-// Under test the box is shown, its text written to standard error, and dismissed at once.
-bool dismissesErrorsByItself() {
-    return std::getenv("KORVANTA_AUTO_DISMISS_ERRORS") != nullptr;
-}
-
 void showErrorBox(const std::string& text) {
     if (QApplication::instance() == nullptr) {
         std::fwrite(text.data(), 1, text.size(), stderr);
@@ -34,14 +28,6 @@ void showErrorBox(const std::string& text) {
     }
     QMessageBox box(QMessageBox::Critical, qStringFromGbk(errorCaption), qStringFromGbk(text),
                     QMessageBox::Ok);
-    if (dismissesErrorsByItself()) {
-        QTimer::singleShot(0, &box, [&box] {
-            const std::string shown =
-                gbkFromQString(box.windowTitle()) + "\n" + gbkFromQString(box.text());
-            std::fwrite(shown.data(), 1, shown.size(), stderr);
-            box.accept();
-        });
-    }
     box.exec();
 }
 

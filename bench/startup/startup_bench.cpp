@@ -1,6 +1,7 @@
 // Start-up of the program against a plain Qt program with the same widgets, on the offscreen
 // platform: time from process start to the first paint of the main window (manual time), and
-// the peak resident memory of the process (counter peak_MiB).
+// the peak resident memory of the process (counter peak_MiB). The program runs as
+// korvanta_hooked, whose first-paint hook reports the time.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>

@@ -1,7 +1,9 @@
-// The program as a whole, run as a child process on the offscreen platform.
+// The program as a whole, run as a child process on the offscreen platform: korvanta_hooked, the
+// program with the test hooks, and the real program, which has none.
 #include "toolkit/runtime_error.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <string>
@@ -16,14 +18,17 @@ struct ProgramOutcome {
     std::string err;
 };
 
-ProgramOutcome runProgram(const char* hooks) {
-    QProcess program;
+QProcessEnvironment environmentWithHooks(const char* hooks) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("KORVANTA_TEST_HOOKS", hooks);
-    environment.insert("KORVANTA_AUTO_DISMISS_ERRORS", "1");
-    program.setProcessEnvironment(environment);
-    program.start(KORVANTA_PROGRAM, {});
+    return environment;
+}
+
+ProgramOutcome runProgram(const char* hooks) {
+    QProcess program;
+    program.setProcessEnvironment(environmentWithHooks(hooks));
+    program.start(KORVANTA_HOOKED_PROGRAM, {});
     ProgramOutcome run;
     if (!program.waitForFinished(20000)) {
         program.kill();
@@ -66,6 +71,22 @@ TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithStatus255WithoutTheExitRoutine)
         EXPECT_NE(run.err.find(errorBox(c.message)), std::string::npos) << c.hook << run.err;
         EXPECT_EQ(run.out, "startupRoutine ran, windows open: 0\n") << c.hook;
     }
+}
+
+TEST(ProgramRun, RealProgramTakesNoHooksAndNoArguments) {
+    QFile binary(KORVANTA_PROGRAM);
+    ASSERT_TRUE(binary.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(binary.readAll().contains("KORVANTA_TEST_HOOKS"));
+
+    // Were the hook or Qt's -platform option taken, the program would end at once: closed, or
+    // without a platform to run on.
+    QProcess program;
+    program.setProcessEnvironment(environmentWithHooks("close-main fatal"));
+    program.start(KORVANTA_PROGRAM, {"-platform", "no-such-platform"});
+    ASSERT_TRUE(program.waitForStarted());
+    EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+    program.kill();
+    program.waitForFinished();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 #include "test_windows.h"
 
+#include "shell/test_hooks.h"
 #include "toolkit/form_window.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/tab_control.h"
@@ -205,10 +206,9 @@ TEST_F(WindowLifecycle, WindowThatCannotBeBuiltDoesNotOpen) {
 
 TEST_F(WindowLifecycle, StartupWindowThatCannotBeBuiltIsFatal) {
     registerBrokenWindow();
-    qputenv("KORVANTA_AUTO_DISMISS_ERRORS", "1");
+    echoAndDismissErrorBoxes();
     EXPECT_EXIT(openStartupWindow("BrokenWindow"), ::testing::ExitedWithCode(255),
                 runtimeErrorText(runtimeMessage::startupWindowFailed, 0) + "$");
-    qunsetenv("KORVANTA_AUTO_DISMISS_ERRORS");
 }
 
 TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {
@@ -216,14 +216,13 @@ TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {
     EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "列表1", property::left)), 10);
     EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "编辑框1", property::top)), 220);
     EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "", property::width)), 400);
-    qputenv("KORVANTA_AUTO_DISMISS_ERRORS", "1");
+    echoAndDismissErrorBoxes();
     EXPECT_EXIT(readProperty("OwnerWindow", "编辑框1", property::text),
                 ::testing::ExitedWithCode(255),
                 runtimeErrorText(runtimeMessage::windowNotLoaded, 0) + "$");
     EXPECT_EXIT(writeProperty("NoSuchWindow", "编辑框1", property::text, std::string("1")),
                 ::testing::ExitedWithCode(255),
                 runtimeErrorText(runtimeMessage::propertyWindowUnknown, 0) + "$");
-    qunsetenv("KORVANTA_AUTO_DISMISS_ERRORS");
 }
 
 } // namespace
