@@ -8,18 +8,10 @@ namespace korvanta {
 
 namespace {
 
+// Every kind of element raises events; a record of the window kind among the elements is no
+// element.
 bool kindRaisesEvents(ElementKind kind) {
-    switch (kind) {
-    case ElementKind::Window:
-    case ElementKind::EditBox:
-    case ElementKind::Label:
-    case ElementKind::Button:
-    case ElementKind::Tab:
-    case ElementKind::ListView:
-    case ElementKind::PicBox:
-        return true;
-    }
-    return false;
+    return kind != ElementKind::Window;
 }
 
 const std::vector<EventBinding>& bindingsOf(const WindowDefinition& definition,

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-class QEventLoop;
 class QKeyEvent;
 
 namespace korvanta {
@@ -66,7 +65,6 @@ class FormWindow : public QWidget {
     void placeOnScreen();
 
     bool tearingDown = false;
-    QEventLoop* modalLoop = nullptr;
     std::vector<std::pair<QPointer<QWidget>, bool>> disabledWindows; // with former enabled state
     QPointer<QWidget> activeBeforeOpening; // gets the activation back when this window goes
 

@@ -6,11 +6,9 @@
 
 namespace korvanta {
 
-// Fatal run-time error messages (GBK).
+// Fatal run-time error messages (GBK). The window definitions are built in as code, so reading
+// them cannot fail and has no message.
 namespace runtimeMessage {
-// 载入窗口模板数据段出错!
-inline constexpr std::string_view definitionsUnreadable =
-    "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED!";
 // 载入启动窗口失败
 inline constexpr std::string_view startupWindowFailed =
     "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC";

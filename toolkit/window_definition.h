@@ -39,11 +39,11 @@ struct WindowRecord {
     bool controlBox = true;
     bool maximiseButton = false;
     bool minimiseButton = false;
-    bool movable = true;
+    bool movable = true; // every window is; the window manager moves it
     bool escCloses = true;
     bool enterMovesFocus = false;
-    bool f1OpensHelp = false;
-    bool shownInTaskbar = true;
+    bool f1OpensHelp = false;   // no window has help: F1 goes to the focused element
+    bool shownInTaskbar = true; // every window is, as a top-level window without owner
     bool alwaysOnTop = false;
     std::uint32_t backgroundColor = faceColourValue;
     bool visible = true;
@@ -53,7 +53,6 @@ struct WindowRecord {
 
 struct EditBoxSettings {
     std::string text; // GBK
-    bool multiLine = false;
     bool readOnly = false;
     bool password = false;
     int maxLength = 0; // 0: the platform's maximum

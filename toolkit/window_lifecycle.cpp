@@ -7,12 +7,14 @@
 #include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace korvanta {
 
@@ -80,16 +82,15 @@ void restoreDisabledWindows(FormWindow& modal) {
     modal.disabledWindows.clear();
 }
 
+// The nested event loop of a modal open: it runs while the window is the current modal window,
+// which it stops being when it is destroyed.
 void waitUntilDestroyed(FormWindow& window) {
     RuntimeState& state = runtimeState();
-    const std::string previousModal = state.currentModalWindow;
-    state.currentModalWindow = window.name();
-    QPointer<FormWindow> watched(&window);
-    QEventLoop loop;
-    window.modalLoop = &loop;
-    loop.exec();
-    if (watched) {
-        watched->modalLoop = nullptr;
+    const std::string name = window.name();
+    const std::string previousModal = std::exchange(state.currentModalWindow, name);
+    const QPointer<FormWindow> watched(&window);
+    while (state.currentModalWindow == name && watched) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     state.currentModalWindow = previousModal;
 }
@@ -109,7 +110,6 @@ void destroyWindow(QPointer<FormWindow> window) {
         return;
     }
     const std::string name = window->name();
-    QEventLoop* waitingLoop = window->modalLoop;
     window->hide();
     auto& all = instances();
     if (const auto found = all.find(name); found != all.end() && found->second == window) {
@@ -122,9 +122,8 @@ void destroyWindow(QPointer<FormWindow> window) {
     }
     if (runtimeState().currentModalWindow == name) {
         runtimeState().currentModalWindow.clear();
-    }
-    if (waitingLoop != nullptr) {
-        waitingLoop->exit(0);
+        // The nested loop checks again at once rather than after the next event.
+        QAbstractEventDispatcher::instance()->wakeUp();
     }
     if (openInstances().empty() && runtimeState().loopEntered) {
         postEndRequest();

@@ -10,7 +10,8 @@
 namespace korvanta {
 namespace {
 
-// A window with a button whose Click answers what the test asks, and a label with no handler.
+// A window with a button whose Click answers what the test asks, a label with no handler, and a
+// record of the window kind among its elements.
 class Dispatch : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -30,7 +31,10 @@ class Dispatch : public ::testing::Test {
         ElementRecord label;
         label.name = "标签1";
         label.kind = ElementKind::Label;
-        definition.elements = {button, label};
+        ElementRecord notAnElement;
+        notAnElement.name = "窗口1";
+        notAnElement.kind = ElementKind::Window;
+        definition.elements = {button, label, notAnElement};
         registerWindowDefinition(std::move(definition));
     }
 
@@ -89,13 +93,16 @@ TEST_F(Dispatch, SuppressedEventsReachNoHandler) {
     EXPECT_EQ(closingCalls, 1);
 }
 
-TEST_F(Dispatch, UnknownWindowOrElementIsFatal) {
+TEST_F(Dispatch, UnknownWindowOrElementOrAnElementOfTheWindowKindIsFatal) {
     EventRecord noWindow{"NoSuchWindow", "", event::created, {}, false, 0};
     EXPECT_EXIT(dispatchEvent(noWindow), ::testing::ExitedWithCode(255),
                 std::string(runtimeMessage::eventWindowUnknown) + "\r\n$");
     EventRecord noElement{"TestWindow", "编辑框9", event::click, {}, false, 0};
     EXPECT_EXIT(dispatchEvent(noElement), ::testing::ExitedWithCode(255),
                 std::string(runtimeMessage::eventElementUnknown) + "\r\n$");
+    EventRecord windowKind{"TestWindow", "窗口1", event::click, {}, false, 0};
+    EXPECT_EXIT(dispatchEvent(windowKind), ::testing::ExitedWithCode(255),
+                std::string(runtimeMessage::eventElementInvalid) + "\r\n$");
 }
 
 TEST(RuntimeErrorText, LinesAsTheBoxShowsThem) {
