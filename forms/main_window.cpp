@@ -1,6 +1,7 @@
 #include "forms/main_window.h"
 
-#include "forms/picture_box_record.h"
+#include "picture/box/picture_box_definition.h"
+#include "picture/box/placement.h"
 
 namespace korvanta {
 
@@ -98,11 +99,10 @@ ElementRecord banner(std::span<const std::uint8_t> bitmap) {
     record.kind = ElementKind::PicBox;
     record.width = 592;
     record.height = 72;
-    constexpr std::int32_t stretch = 1;
-    PictureBoxRecordValues values;
-    values.displayMode = stretch;
-    values.picture = bitmap;
-    record.settings = PicBoxSettings{pictureBoxRecord(values)};
+    PictureBoxDefinition box;
+    box.displayMode = static_cast<int>(DisplayMode::Stretch);
+    box.picture.assign(bitmap.begin(), bitmap.end());
+    record.settings = PicBoxSettings{serializePictureBoxDefinition(box)};
     return record;
 }
 

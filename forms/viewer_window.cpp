@@ -1,6 +1,7 @@
 #include "forms/viewer_window.h"
 
-#include "forms/picture_box_record.h"
+#include "picture/box/picture_box_definition.h"
+#include "picture/box/placement.h"
 
 namespace korvanta {
 
@@ -19,10 +20,9 @@ WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created) {
     box.kind = ElementKind::PicBox;
     box.width = 896;
     box.height = 560;
-    constexpr std::int32_t fitCentre = 2;
-    PictureBoxRecordValues values;
-    values.displayMode = fitCentre;
-    box.settings = PicBoxSettings{pictureBoxRecord(values)};
+    PictureBoxDefinition picture;
+    picture.displayMode = static_cast<int>(DisplayMode::FitCentre);
+    box.settings = PicBoxSettings{serializePictureBoxDefinition(picture)};
     definition.elements = {box};
     return definition;
 }

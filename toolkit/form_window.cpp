@@ -8,6 +8,7 @@
 #include "toolkit/window_instances.h"
 #include "toolkit/window_placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,13 +38,6 @@ Qt::WindowFlags flagsFor(const WindowRecord& record) {
     return flags;
 }
 
-QColor colourFromRecord(std::uint32_t colour) {
-    if (colour == faceColourValue) {
-        return styleFaceColour();
-    }
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 bool isFocusableKind(ElementKind kind) {
     return kind == ElementKind::EditBox || kind == ElementKind::Button ||
            kind == ElementKind::ListView;
@@ -63,7 +57,8 @@ void FormWindow::applyWindowRecord() {
     setWindowTitle(qStringFromGbk(record.caption));
     setFont(defaultGuiFont());
     QPalette background = palette();
-    background.setColor(QPalette::Window, colourFromRecord(record.backgroundColor));
+    background.setColor(QPalette::Window,
+                        colourFromRecord(record.backgroundColor, QApplication::palette()));
     setPalette(background);
     setAutoFillBackground(true);
     if (const QIcon icon = programIcon(); !icon.isNull()) {

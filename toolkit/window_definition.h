@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture/box/record_colour.h"
 #include "toolkit/toolkit.h"
 
 #include <cstdint>
@@ -23,9 +24,6 @@ struct EventBinding {
 
 // Binds a routine that takes no arguments and returns no result.
 EventBinding bindRoutine(int event, void (*routine)());
-
-// 0xFF000000 stands for the system's face colour of 3-D elements.
-inline constexpr std::uint32_t faceColourValue = 0xFF000000u;
 
 enum class WindowShowState { Normal, Minimized, Maximized };
 

@@ -2,6 +2,7 @@
 
 #include "picture/box/box_frame.h"
 #include "picture/box/picture_painter.h"
+#include "picture/box/record_colour.h"
 #include "picture/decode.h"
 
 #include <QPaintEvent>
@@ -14,7 +15,6 @@ namespace korvanta {
 
 namespace {
 
-constexpr std::uint32_t faceColour = 0xFF000000;
 // Displays of more than this many bits per pixel show reduced pictures smoothed.
 constexpr int deepestUnsmoothedDepth = 16;
 
@@ -178,11 +178,7 @@ void PictureBox::fitToPictureWhenAutoSize() {
 }
 
 QColor PictureBox::fillColour() const {
-    if (backgroundColor_ == faceColour) {
-        return palette().color(QPalette::Button);
-    }
-    return QColor(int(backgroundColor_ & 0xFF), int(backgroundColor_ >> 8 & 0xFF),
-                  int(backgroundColor_ >> 16 & 0xFF));
+    return colourFromRecord(backgroundColor_, palette());
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
