@@ -99,11 +99,11 @@ std::vector<std::uint8_t> tinted(const std::vector<std::uint8_t>& grey) {
 
 Bytes diagramJpeg420(int width, int height) {
     return builders::encodeJpeg(
-        builders::JpegSpec(width, height, 3, tinted(drawDiagram(width, height)), 85));
+        builders::JpegSettings(width, height, 3, tinted(drawDiagram(width, height)), 85));
 }
 
 Bytes diagramJpeg444(int width, int height, int restartInterval) {
-    return builders::encodeJpeg(builders::JpegSpec(
+    return builders::encodeJpeg(builders::JpegSettings(
         width, height, 3, tinted(drawDiagram(width, height)), 85, true, restartInterval));
 }
 
@@ -115,7 +115,7 @@ Bytes diagramBmp8(int width, int height) {
     }
     const std::vector<std::uint8_t> grey = drawDiagram(width, height);
     return builders::makeBmp(
-        builders::BmpSpec(width, height, 8, palette, {grey.begin(), grey.end()}));
+        builders::BmpLayout(width, height, 8, palette, {grey.begin(), grey.end()}));
 }
 
 Bytes bannerBmp24(int width, int height) {
@@ -129,7 +129,7 @@ Bytes bannerBmp24(int width, int height) {
             pixels.push_back(red << 16 | g << 8 | blue);
         }
     }
-    return builders::makeBmp(builders::BmpSpec(width, height, 24, {}, pixels));
+    return builders::makeBmp(builders::BmpLayout(width, height, 24, {}, pixels));
 }
 
 Bytes diagramGif(int width, int height) {

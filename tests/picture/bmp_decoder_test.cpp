@@ -8,7 +8,7 @@
 namespace korvanta {
 namespace {
 
-using builders::BmpSpec;
+using builders::BmpLayout;
 using builders::makeBmp;
 using builders::rgbAt;
 using builders::sampleColour;
@@ -57,7 +57,7 @@ std::vector<std::uint32_t> trueColours(int width, int height) {
 
 struct BmpCase {
     const char* name;
-    BmpSpec spec;
+    BmpLayout bitmap;
 };
 
 void PrintTo(const BmpCase& value, std::ostream* stream) {
@@ -67,54 +67,54 @@ void PrintTo(const BmpCase& value, std::ostream* stream) {
 class BmpDecoding : public ::testing::TestWithParam<BmpCase> {};
 
 TEST_P(BmpDecoding, GivesTheColoursOfEveryPixel) {
-    const BmpSpec& spec = GetParam().spec;
-    const std::optional<Picture> picture = decodePicture(makeBmp(spec));
+    const BmpLayout& bitmap = GetParam().bitmap;
+    const std::optional<Picture> picture = decodePicture(makeBmp(bitmap));
     ASSERT_TRUE(picture);
-    const int height = std::abs(spec.height);
+    const int height = std::abs(bitmap.height);
     EXPECT_EQ(picture->format, PictureFormat::Bmp);
     EXPECT_EQ(picture->layout, PixelLayout::Rgb24);
-    ASSERT_EQ(picture->width, spec.width);
+    ASSERT_EQ(picture->width, bitmap.width);
     ASSERT_EQ(picture->height, height);
-    ASSERT_EQ(picture->bytesPerRow, spec.width * 3);
-    ASSERT_EQ(picture->pixels.size(), std::size_t(spec.width) * height * 3);
+    ASSERT_EQ(picture->bytesPerRow, bitmap.width * 3);
+    ASSERT_EQ(picture->pixels.size(), std::size_t(bitmap.width) * height * 3);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
-            const std::uint32_t stored = spec.pixels[std::size_t(y) * spec.width + x];
+        for (int x = 0; x < bitmap.width; ++x) {
+            const std::uint32_t stored = bitmap.pixels[std::size_t(y) * bitmap.width + x];
             const std::uint32_t expected =
-                spec.bitsPerPixel <= 8
-                    ? (stored < spec.colourTable.size() ? spec.colourTable[stored] : 0)
+                bitmap.bitsPerPixel <= 8
+                    ? (stored < bitmap.colourTable.size() ? bitmap.colourTable[stored] : 0)
                     : stored & 0xFFFFFF;
             ASSERT_EQ(rgbAt(*picture, x, y), expected) << "pixel " << x << "," << y;
         }
     }
 }
 
-BmpSpec indexed(int width, int height, int bits, int tableSize, std::uint32_t coloursUsed = 0) {
-    return BmpSpec{width,
-                   height,
-                   bits,
-                   palette(tableSize),
-                   patternPixels(width, std::abs(height), std::uint32_t(1) << bits),
-                   coloursUsed};
+BmpLayout indexed(int width, int height, int bits, int tableSize, std::uint32_t coloursUsed = 0) {
+    return BmpLayout{width,
+                     height,
+                     bits,
+                     palette(tableSize),
+                     patternPixels(width, std::abs(height), std::uint32_t(1) << bits),
+                     coloursUsed};
 }
 
-BmpSpec indexedRuns(int width, int height) {
-    return BmpSpec{width, height, 8, palette(256), runPixels(width, height)};
+BmpLayout indexedRuns(int width, int height) {
+    return BmpLayout{width, height, 8, palette(256), runPixels(width, height)};
 }
 
-BmpSpec direct(int width, int height, int bits) {
-    BmpSpec spec{width, height, bits, {}, trueColours(width, std::abs(height))};
+BmpLayout direct(int width, int height, int bits) {
+    BmpLayout bitmap{width, height, bits, {}, trueColours(width, std::abs(height))};
     if (bits == 32) {
-        for (std::uint32_t& pixel : spec.pixels) {
+        for (std::uint32_t& pixel : bitmap.pixels) {
             pixel |= 0x5A000000; // the fourth byte is ignored
         }
     }
-    return spec;
+    return bitmap;
 }
 
-BmpSpec withGapBeforeData(BmpSpec spec, std::uint32_t gap) {
-    spec.dataOffset = 54 + std::uint32_t(spec.colourTable.size()) * 4 + gap;
-    return spec;
+BmpLayout withGapBeforeData(BmpLayout bitmap, std::uint32_t gap) {
+    bitmap.dataOffset = 54 + std::uint32_t(bitmap.colourTable.size()) * 4 + gap;
+    return bitmap;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,9 +152,9 @@ TEST_P(BrokenBmpDecoding, GivesNoPicture) {
 }
 
 builders::Bytes compressed(std::uint32_t compression) {
-    BmpSpec spec = direct(4, 4, 24);
-    spec.compression = compression;
-    return makeBmp(spec);
+    BmpLayout bitmap = direct(4, 4, 24);
+    bitmap.compression = compression;
+    return makeBmp(bitmap);
 }
 
 builders::Bytes depth(int bits) {
@@ -163,14 +163,14 @@ builders::Bytes depth(int bits) {
     return bytes;
 }
 
-builders::Bytes cutShort(const BmpSpec& spec, std::size_t missing) {
-    builders::Bytes bytes = makeBmp(spec);
+builders::Bytes cutShort(const BmpLayout& bitmap, std::size_t missing) {
+    builders::Bytes bytes = makeBmp(bitmap);
     bytes.resize(bytes.size() - missing);
     return bytes;
 }
 
-builders::Bytes offsetAt(const BmpSpec& spec, std::uint32_t offset) {
-    builders::Bytes bytes = makeBmp(spec);
+builders::Bytes offsetAt(const BmpLayout& bitmap, std::uint32_t offset) {
+    builders::Bytes bytes = makeBmp(bitmap);
     for (int i = 0; i < 4; ++i) {
         bytes[10 + i] = std::uint8_t(offset >> (8 * i));
     }
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 offsetAt(indexed(4, 4, 8, 256), 54 + 1020)},
                       BrokenBmp{"OffsetPastEnd", offsetAt(direct(2, 2, 24), 5000)},
                       BrokenBmp{"ShorterInfoHeader", withInfoSize(12)},
-                      BrokenBmp{"ZeroWidth", makeBmp(BmpSpec{0, 2, 24, {}, {}})},
+                      BrokenBmp{"ZeroWidth", makeBmp(BmpLayout{0, 2, 24, {}, {}})},
                       BrokenBmp{"HugeHeightNoData",
                                 [] {
                                     builders::Bytes bytes = makeBmp(direct(2, 2, 24));
@@ -209,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BmpPadding, LastRowWithoutItsPaddingStillDecodes) {
     // 3 pixels of 24 bits take 9 bytes, padded to 12: the last 3 bytes may be missing.
-    const BmpSpec spec = direct(3, 2, 24);
-    const std::optional<Picture> picture = decodePicture(cutShort(spec, 3));
+    const BmpLayout bitmap = direct(3, 2, 24);
+    const std::optional<Picture> picture = decodePicture(cutShort(bitmap, 3));
     ASSERT_TRUE(picture);
-    EXPECT_EQ(rgbAt(*picture, 2, 0), spec.pixels[2]);
+    EXPECT_EQ(rgbAt(*picture, 2, 0), bitmap.pixels[2]);
 }
 
 TEST(BmpLimits, PictureOverThePixelLimitIsRefused) {

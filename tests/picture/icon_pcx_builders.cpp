@@ -27,29 +27,29 @@ Bytes makeIconFile(int type, const std::vector<IconEntry>& entries) {
     return out;
 }
 
-Bytes makeIconBitmap(const IconBitmapSpec& spec) {
+Bytes makeIconBitmap(const IconBitmapLayout& bitmap) {
     Bytes out;
     put32(out, 40);
-    put32(out, std::uint32_t(spec.width));
-    put32(out, std::uint32_t(spec.height * 2));
+    put32(out, std::uint32_t(bitmap.width));
+    put32(out, std::uint32_t(bitmap.height * 2));
     put16(out, 1);
-    put16(out, unsigned(spec.bitsPerPixel));
+    put16(out, unsigned(bitmap.bitsPerPixel));
     put32(out, 0);
     put32(out, 0);
     put32(out, 0);
     put32(out, 0);
-    put32(out, std::uint32_t(spec.colourTable.size()));
+    put32(out, std::uint32_t(bitmap.colourTable.size()));
     put32(out, 0);
-    for (std::uint32_t colour : spec.colourTable) {
+    for (std::uint32_t colour : bitmap.colourTable) {
         putBgrx(out, colour);
     }
-    for (int y = spec.height - 1; y >= 0; --y) {
-        const Bytes row = bitmapRow(spec.pixels, spec.width, y, spec.bitsPerPixel);
+    for (int y = bitmap.height - 1; y >= 0; --y) {
+        const Bytes row = bitmapRow(bitmap.pixels, bitmap.width, y, bitmap.bitsPerPixel);
         out.insert(out.end(), row.begin(), row.end());
     }
-    if (spec.withMask) {
-        for (int y = spec.height - 1; y >= 0; --y) {
-            const Bytes row = maskRow(spec.mask, spec.width, y);
+    if (bitmap.withMask) {
+        for (int y = bitmap.height - 1; y >= 0; --y) {
+            const Bytes row = maskRow(bitmap.mask, bitmap.width, y);
             out.insert(out.end(), row.begin(), row.end());
         }
     }

@@ -9,7 +9,7 @@ namespace korvanta {
 namespace {
 
 using builders::Bytes;
-using builders::IconBitmapSpec;
+using builders::IconBitmapLayout;
 using builders::IconEntry;
 using builders::rgbAt;
 using builders::sampleColour;
@@ -18,36 +18,36 @@ std::uint8_t alphaAt(const Picture& picture, int x, int y) {
     return picture.pixels[std::size_t(y) * picture.bytesPerRow + std::size_t(x) * 4 + 3];
 }
 
-IconBitmapSpec fourBitIcon(int size) {
-    IconBitmapSpec spec{size, size, 4};
+IconBitmapLayout fourBitIcon(int size) {
+    IconBitmapLayout bitmap{size, size, 4};
     for (int i = 0; i < 16; ++i) {
-        spec.colourTable.push_back(sampleColour(i));
+        bitmap.colourTable.push_back(sampleColour(i));
     }
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            spec.pixels.push_back(std::uint32_t(x + 3 * y) % 16);
-            spec.mask.push_back(x == y);
+            bitmap.pixels.push_back(std::uint32_t(x + 3 * y) % 16);
+            bitmap.mask.push_back(x == y);
         }
     }
-    return spec;
+    return bitmap;
 }
 
-IconBitmapSpec alphaIcon(int size) {
-    IconBitmapSpec spec{size, size, 32};
+IconBitmapLayout alphaIcon(int size) {
+    IconBitmapLayout bitmap{size, size, 32};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            spec.pixels.push_back(std::uint32_t(x * 8) << 24 | std::uint32_t(y * 8) << 16 | 0x3300 |
-                                  std::uint32_t(x));
-            spec.mask.push_back(false);
+            bitmap.pixels.push_back(std::uint32_t(x * 8) << 24 | std::uint32_t(y * 8) << 16 |
+                                    0x3300 | std::uint32_t(x));
+            bitmap.mask.push_back(false);
         }
     }
-    return spec;
+    return bitmap;
 }
 
 TEST(IconDecoding, PalettedEntryWithItsMask) {
-    const IconBitmapSpec spec = fourBitIcon(32);
+    const IconBitmapLayout bitmap = fourBitIcon(32);
     const std::optional<Picture> picture = decodePicture(
-        builders::makeIconFile(1, {IconEntry{32, 16, builders::makeIconBitmap(spec)}}));
+        builders::makeIconFile(1, {IconEntry{32, 16, builders::makeIconBitmap(bitmap)}}));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->format, PictureFormat::Icon);
     EXPECT_EQ(picture->layout, PixelLayout::Rgba32);

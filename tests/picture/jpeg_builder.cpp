@@ -34,7 +34,7 @@ std::vector<std::uint8_t> testCard(int width, int height, int components) {
     return samples;
 }
 
-Bytes encodeJpeg(const JpegSpec& spec) {
+Bytes encodeJpeg(const JpegSettings& settings) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -43,21 +43,21 @@ Bytes encodeJpeg(const JpegSpec& spec) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(spec.width);
-    info.image_height = JDIMENSION(spec.height);
-    info.input_components = spec.components;
-    info.in_color_space = spec.components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    info.image_width = JDIMENSION(settings.width);
+    info.image_height = JDIMENSION(settings.height);
+    info.input_components = settings.components;
+    info.in_color_space = settings.components == 3 ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, spec.quality, TRUE);
-    if (spec.components == 3 && spec.fullChroma) {
+    jpeg_set_quality(&info, settings.quality, TRUE);
+    if (settings.components == 3 && settings.fullChroma) {
         info.comp_info[0].h_samp_factor = 1;
         info.comp_info[0].v_samp_factor = 1;
     }
-    info.restart_interval = JDIMENSION(spec.restartInterval);
+    info.restart_interval = JDIMENSION(settings.restartInterval);
     jpeg_start_compress(&info, TRUE);
-    const std::size_t stride = std::size_t(spec.width) * spec.components;
+    const std::size_t stride = std::size_t(settings.width) * settings.components;
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPLE*>(&spec.samples[info.next_scanline * stride]);
+        JSAMPROW row = const_cast<JSAMPLE*>(&settings.samples[info.next_scanline * stride]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -17,15 +17,16 @@ namespace korvanta {
 namespace {
 
 using builders::Bytes;
-using builders::JpegSpec;
+using builders::JpegSettings;
 
 Bytes colourJpeg(int width, int height, bool fullChroma = false, int restartInterval = 0) {
-    return builders::encodeJpeg(JpegSpec{width, height, 3, builders::testCard(width, height, 3), 90,
-                                         fullChroma, restartInterval});
+    return builders::encodeJpeg(JpegSettings{width, height, 3, builders::testCard(width, height, 3),
+                                             90, fullChroma, restartInterval});
 }
 
 Bytes greyJpeg(int width, int height) {
-    return builders::encodeJpeg(JpegSpec{width, height, 1, builders::testCard(width, height, 1)});
+    return builders::encodeJpeg(
+        JpegSettings{width, height, 1, builders::testCard(width, height, 1)});
 }
 
 void expectSamePixels(const Picture& picture, const builders::RgbImage& reference) {

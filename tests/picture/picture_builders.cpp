@@ -18,32 +18,32 @@ std::uint32_t sampleColour(int index) {
            ((255 - index * 13) & 0xFF);
 }
 
-Bytes makeBmp(const BmpSpec& spec) {
-    const int height = spec.height < 0 ? -spec.height : spec.height;
-    const std::uint32_t naturalOffset = 54 + std::uint32_t(spec.colourTable.size()) * 4;
-    const std::uint32_t offset = spec.dataOffset.value_or(naturalOffset);
+Bytes makeBmp(const BmpLayout& bitmap) {
+    const int height = bitmap.height < 0 ? -bitmap.height : bitmap.height;
+    const std::uint32_t naturalOffset = 54 + std::uint32_t(bitmap.colourTable.size()) * 4;
+    const std::uint32_t offset = bitmap.dataOffset.value_or(naturalOffset);
     Bytes out{'B', 'M'};
     put32(out, 0);
     put32(out, 0);
     put32(out, offset);
     put32(out, 40);
-    put32(out, std::uint32_t(spec.width));
-    put32(out, std::uint32_t(spec.height));
+    put32(out, std::uint32_t(bitmap.width));
+    put32(out, std::uint32_t(bitmap.height));
     put16(out, 1);
-    put16(out, unsigned(spec.bitsPerPixel));
-    put32(out, spec.compression);
+    put16(out, unsigned(bitmap.bitsPerPixel));
+    put32(out, bitmap.compression);
     put32(out, 0);
     put32(out, 2835);
     put32(out, 2835);
-    put32(out, spec.coloursUsed);
+    put32(out, bitmap.coloursUsed);
     put32(out, 0);
-    for (std::uint32_t colour : spec.colourTable) {
+    for (std::uint32_t colour : bitmap.colourTable) {
         putBgrx(out, colour);
     }
     out.resize(std::max<std::size_t>(out.size(), offset), 0);
     for (int stored = 0; stored < height; ++stored) {
-        const int y = spec.height < 0 ? stored : height - 1 - stored;
-        const Bytes row = bitmapRow(spec.pixels, spec.width, y, spec.bitsPerPixel);
+        const int y = bitmap.height < 0 ? stored : height - 1 - stored;
+        const Bytes row = bitmapRow(bitmap.pixels, bitmap.width, y, bitmap.bitsPerPixel);
         out.insert(out.end(), row.begin(), row.end());
     }
     const std::size_t fileSize = out.size();

@@ -16,9 +16,9 @@ using Bytes = std::vector<std::uint8_t>;
 // 0xRRGGBB of pixel (x, y) of a decoded Rgb24 or Rgba32 picture (alpha left out).
 std::uint32_t rgbAt(const Picture& picture, int x, int y);
 
-struct BmpSpec {
-    BmpSpec(int width, int height, int bitsPerPixel, std::vector<std::uint32_t> colourTable,
-            std::vector<std::uint32_t> pixels, std::uint32_t coloursUsed = 0)
+struct BmpLayout {
+    BmpLayout(int width, int height, int bitsPerPixel, std::vector<std::uint32_t> colourTable,
+              std::vector<std::uint32_t> pixels, std::uint32_t coloursUsed = 0)
         : width(width), height(height), bitsPerPixel(bitsPerPixel),
           colourTable(std::move(colourTable)), pixels(std::move(pixels)), coloursUsed(coloursUsed) {
     }
@@ -31,7 +31,7 @@ struct BmpSpec {
     std::uint32_t compression = 0;
     std::optional<std::uint32_t> dataOffset; // default: right after the colour table
 };
-Bytes makeBmp(const BmpSpec& spec);
+Bytes makeBmp(const BmpLayout& bitmap);
 
 // The colour of palette index i in the files the builders write.
 std::uint32_t sampleColour(int index);
@@ -75,9 +75,9 @@ Bytes lzwEncode(const std::vector<std::uint8_t>& indexes, int minimumCodeSize,
 // Packs codes of the given sizes, least significant bit first.
 Bytes packCodes(const std::vector<std::pair<unsigned, unsigned>>& codesAndSizes);
 
-struct JpegSpec {
-    JpegSpec(int width, int height, int components, std::vector<std::uint8_t> samples,
-             int quality = 90, bool fullChroma = false, int restartInterval = 0)
+struct JpegSettings {
+    JpegSettings(int width, int height, int components, std::vector<std::uint8_t> samples,
+                 int quality = 90, bool fullChroma = false, int restartInterval = 0)
         : width(width), height(height), components(components), samples(std::move(samples)),
           quality(quality), fullChroma(fullChroma), restartInterval(restartInterval) {}
     int width = 0;
@@ -88,7 +88,7 @@ struct JpegSpec {
     bool fullChroma = false; // 4:4:4 instead of 4:2:0
     int restartInterval = 0; // in MCUs
 };
-Bytes encodeJpeg(const JpegSpec& spec);
+Bytes encodeJpeg(const JpegSettings& settings);
 // Only the quantisation and Huffman tables, no image.
 Bytes jpegTablesOnly();
 
@@ -110,9 +110,9 @@ struct IconEntry {
 };
 Bytes makeIconFile(int type, const std::vector<IconEntry>& entries);
 // A bitmap of an icon: colour rows then the mask, both bottom-up.
-struct IconBitmapSpec {
-    IconBitmapSpec(int width, int height, int bitsPerPixel,
-                   std::vector<std::uint32_t> colourTable = {})
+struct IconBitmapLayout {
+    IconBitmapLayout(int width, int height, int bitsPerPixel,
+                     std::vector<std::uint32_t> colourTable = {})
         : width(width), height(height), bitsPerPixel(bitsPerPixel),
           colourTable(std::move(colourTable)) {}
     int width = 0;
@@ -123,7 +123,7 @@ struct IconBitmapSpec {
     std::vector<bool> mask;                 // top row first; true hides the pixel
     bool withMask = true;
 };
-Bytes makeIconBitmap(const IconBitmapSpec& spec);
+Bytes makeIconBitmap(const IconBitmapLayout& bitmap);
 
 Bytes makePcx8(int width, int height, const std::vector<std::uint8_t>& indexes);
 Bytes makePcx1(int width, int height, const std::vector<bool>& whitePixels);

@@ -79,19 +79,19 @@ int main(int argc, char** argv) {
     write(corpus / "gif", "still.gif", gifStill);
     write(corpus / "gif", "two_images.gif", gifTwo);
 
-    b::IconBitmapSpec iconSpec{16, 16, 4, palette};
-    b::IconBitmapSpec alphaSpec{8, 8, 32};
+    b::IconBitmapLayout iconBitmap{16, 16, 4, palette};
+    b::IconBitmapLayout alphaBitmap{8, 8, 32};
     for (int i = 0; i < 16 * 16; ++i) {
-        iconSpec.pixels.push_back(std::uint32_t(i % 16));
-        iconSpec.mask.push_back(i % 5 == 0);
+        iconBitmap.pixels.push_back(std::uint32_t(i % 16));
+        iconBitmap.mask.push_back(i % 5 == 0);
     }
     for (int i = 0; i < 8 * 8; ++i) {
-        alphaSpec.pixels.push_back(0x80000000u | b::sampleColour(i));
-        alphaSpec.mask.push_back(false);
+        alphaBitmap.pixels.push_back(0x80000000u | b::sampleColour(i));
+        alphaBitmap.mask.push_back(false);
     }
     const Bytes icon = b::makeIconFile(
-        1, {{16, 16, b::makeIconBitmap(iconSpec)}, {8, 0, b::makeIconBitmap(alphaSpec)}});
-    const Bytes cursor = b::makeIconFile(2, {{8, 0, b::makeIconBitmap(alphaSpec)}});
+        1, {{16, 16, b::makeIconBitmap(iconBitmap)}, {8, 0, b::makeIconBitmap(alphaBitmap)}});
+    const Bytes cursor = b::makeIconFile(2, {{8, 0, b::makeIconBitmap(alphaBitmap)}});
     write(corpus / "icon", "icon.ico", icon);
     write(corpus / "icon", "cursor.cur", cursor);
 
