@@ -5,14 +5,14 @@
 #include "picture/icon_decoder.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/pcx_decoder.h"
+#include "picture/recoverable_allocation.h"
+
+#include <new>
 
 namespace korvanta {
 
-std::optional<Picture> decodePicture(ByteBlock bytes) {
-    return decodePicture(bytes, DecodeLimits{});
-}
-
-std::optional<Picture> decodePicture(ByteBlock bytes, const DecodeLimits& limits) {
+namespace {
+std::optional<Picture> decodeRecognised(ByteBlock bytes, const DecodeLimits& limits) {
     const PictureFormat format = detectPictureFormat(bytes);
     switch (format) {
     case PictureFormat::Bmp:
@@ -31,6 +31,20 @@ std::optional<Picture> decodePicture(ByteBlock bytes, const DecodeLimits& limits
         break;
     }
     return std::nullopt;
+}
+} // namespace
+
+std::optional<Picture> decodePicture(ByteBlock bytes) {
+    return decodePicture(bytes, DecodeLimits{});
+}
+
+std::optional<Picture> decodePicture(ByteBlock bytes, const DecodeLimits& limits) {
+    const RecoverableAllocation recoverable;
+    try {
+        return decodeRecognised(bytes, limits);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace korvanta

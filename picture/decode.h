@@ -12,7 +12,8 @@ namespace korvanta {
 PictureFormat detectPictureFormat(ByteBlock bytes);
 
 // Recognises and decodes a whole picture file. For a GIF this is its first image, on a picture of
-// the logical screen's size. No picture when the bytes are not recognised or do not decode.
+// the logical screen's size. No picture when the bytes are not recognised or do not decode, or when
+// memory runs out while decoding.
 std::optional<Picture> decodePicture(ByteBlock bytes);
 std::optional<Picture> decodePicture(ByteBlock bytes, const DecodeLimits& limits);
 

@@ -3,6 +3,7 @@
 #include "picture/gif_lzw.h"
 #include "picture/little_endian.h"
 #include "picture/pixel_store.h"
+#include "picture/recoverable_allocation.h"
 
 #include <cstring>
 #include <new>
@@ -183,14 +184,9 @@ class ImageReader {
     ByteBlock bytes_;
     const DecodeLimits& limits_;
 };
-} // namespace
 
-std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position) {
-    return decodeNextGifImage(stream, position, DecodeLimits{});
-}
-
-std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
-                                           const DecodeLimits& limits) {
+std::optional<GifImage> findNextImage(const GifStream& stream, std::size_t& position,
+                                      const DecodeLimits& limits) {
     const ByteBlock bytes = stream.bytes;
     std::size_t at = position;
     GraphicControl control;
@@ -227,6 +223,22 @@ std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t&
         if (!skipSubBlocks(bytes, at)) {
             return std::nullopt;
         }
+    }
+}
+
+} // namespace
+
+std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position) {
+    return decodeNextGifImage(stream, position, DecodeLimits{});
+}
+
+std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
+                                           const DecodeLimits& limits) {
+    const RecoverableAllocation recoverable;
+    try {
+        return findNextImage(stream, position, limits);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
 }
 

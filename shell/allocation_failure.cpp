@@ -1,7 +1,10 @@
 // Every memory request of the program goes through here, so that a failed one is reported with
-// its size as a fatal run-time error.
+// its size as a fatal run-time error. While a picture is being decoded a failed request throws
+// instead, and the picture is not created.
+#include "picture/recoverable_allocation.h"
 #include "toolkit/runtime_error.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -16,13 +19,60 @@ namespace {
     korvanta::reportRuntimeError(korvanta::allocationFailedMessage(size));
 }
 
+void* allocate(std::size_t size) noexcept {
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t alignment) noexcept {
+    const std::size_t bytes = size == 0 ? 1 : size;
+    const auto boundary = std::max(std::size_t(alignment), sizeof(void*));
+    void* block = nullptr;
+    return posix_memalign(&block, boundary, bytes) == 0 ? block : nullptr;
+}
+
+// A null block is the caller's to handle only while a picture is being decoded.
+void* nullOrReport(std::size_t size) {
+    if (korvanta::RecoverableAllocation::isOpen()) {
+        return nullptr;
+    }
+    reportAllocationFailure(size);
+}
+
+[[noreturn]] void throwOrReport(std::size_t size) {
+    if (korvanta::RecoverableAllocation::isOpen()) {
+        throw std::bad_alloc();
+    }
+    reportAllocationFailure(size);
+}
+
 } // namespace
 
 void* operator new(std::size_t size) {
-    if (void* block = std::malloc(size == 0 ? 1 : size)) {
+    if (void* block = allocate(size)) {
         return block;
     }
-    reportAllocationFailure(size);
+    throwOrReport(size);
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (void* block = allocateAligned(size, alignment)) {
+        return block;
+    }
+    throwOrReport(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (void* block = allocate(size)) {
+        return block;
+    }
+    return nullOrReport(size);
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    if (void* block = allocateAligned(size, alignment)) {
+        return block;
+    }
+    return nullOrReport(size);
 }
 
 void operator delete(void* block) noexcept {
@@ -30,5 +80,13 @@ void operator delete(void* block) noexcept {
 }
 
 void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::align_val_t) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
     std::free(block);
 }

@@ -4,6 +4,7 @@
 #include "picture/box/picture_painter.h"
 #include "picture/box/record_colour.h"
 #include "picture/decode.h"
+#include "picture/recoverable_allocation.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -110,6 +111,7 @@ void PictureBox::showStoredBytes() {
     const ByteBlock bytes = storedBytes_;
     if (!bytes.empty()) {
         try {
+            const RecoverableAllocation recoverable;
             decodeStoredBytes();
         } catch (const std::bad_alloc&) {
             discardPicture();
@@ -157,6 +159,7 @@ void PictureBox::showNextAnimationImage() {
         return;
     }
     try {
+        const RecoverableAllocation recoverable;
         if (!player_->advance()) {
             return;
         }
