@@ -1,5 +1,6 @@
 #include "toolkit/form_window.h"
 
+#include "picture/box/record_colour.h"
 #include "toolkit/element_factory.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture/box/record_colour.h"
+#include "picture/box/face_colour.h"
 #include "toolkit/toolkit.h"
 
 #include <cstdint>
