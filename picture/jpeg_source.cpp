@@ -1,17 +1,16 @@
 #include "picture/jpeg_source.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <jerror.h>
 
 namespace korvanta {
 
 namespace {
-// All remaining bytes go out as one chunk: handed out in chunks of 4 or 64 KiB, a 4:2:0 file
-// without restart markers decoded about a fifth slower, as libjpeg-turbo's fast Huffman decoding
-// wants many bytes ahead in its buffer.
-constexpr std::size_t chunkSize = std::numeric_limits<std::size_t>::max();
+// libjpeg-turbo decodes an MCU on its fast Huffman path only while the buffer holds 512 bytes for
+// each of its blocks (3072 for 4:2:0), so with chunks this small most MCUs of a file without
+// restart markers take the slower path.
+constexpr std::size_t chunkSize = 4096;
 const JOCTET endOfImage[2] = {0xFF, JPEG_EOI};
 
 JpegChunkSource& sourceOf(j_decompress_ptr decompressor) {

@@ -9,9 +9,9 @@
 
 namespace korvanta {
 
-// A libjpeg data source over bytes in memory. When the bytes run out it supplies an end-of-image
-// marker, so a file cut short decodes as far as it goes; a source with no bytes at all is a
-// fatal error.
+// A libjpeg data source over bytes in memory, handed out 4096 bytes at a time. When the bytes
+// run out it supplies an end-of-image marker, so a file cut short decodes as far as it goes; a
+// source with no bytes at all is a fatal error.
 struct JpegChunkSource {
     jpeg_source_mgr manager;
     const JOCTET* bytes;

@@ -58,12 +58,14 @@ TEST_P(JpegDecoding, MatchesLibjpegDecodingFromMemory) {
     expectSamePixels(*picture, *reference);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, JpegDecoding,
-    ::testing::Values(JpegCase{"Colour420", colourJpeg(67, 45)},
-                      JpegCase{"Colour444WithRestarts", colourJpeg(70, 33, true, 3)},
-                      JpegCase{"Grey", greyJpeg(41, 29)}, JpegCase{"Larger", colourJpeg(300, 200)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, JpegDecoding,
+                         ::testing::Values(JpegCase{"Colour420", colourJpeg(67, 45)},
+                                           JpegCase{"Colour444WithRestarts",
+                                                    colourJpeg(70, 33, true, 3)},
+                                           JpegCase{"Grey", greyJpeg(41, 29)},
+                                           // Larger than one 4096-byte chunk of input.
+                                           JpegCase{"SeveralChunks", colourJpeg(300, 200)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegGrey, EachGreyValueBecomesRedGreenAndBlue) {
     const Bytes bytes = greyJpeg(16, 8);
