@@ -1,5 +1,7 @@
 #include "picture/bmp_rows.h"
 
+#include "picture/little_endian.h"
+
 #include <bit>
 #include <cstring>
 
@@ -15,15 +17,6 @@ void copyRgb(std::uint32_t colour, std::uint8_t* target) {
     target[0] = std::uint8_t(colour);
     target[1] = std::uint8_t(colour >> 8);
     target[2] = std::uint8_t(colour >> 16);
-}
-
-std::uint64_t loadLittleEndian64(const std::uint8_t* source) {
-    std::uint64_t word;
-    std::memcpy(&word, source, 8);
-    if constexpr (std::endian::native == std::endian::big) {
-        word = __builtin_bswap64(word);
-    }
-    return word;
 }
 
 void storeLittleEndian64(std::uint8_t* target, std::uint64_t word) {
@@ -101,8 +94,8 @@ void convertIndexed8RowPortably(const std::uint8_t* source, std::uint8_t* target
     eightPixels(colours, runIndexes).store(runBytes + 24);
     int x = 0;
     for (; x + 16 <= width; x += 16, source += 16, target += 48) {
-        const std::uint64_t firstIndexes = loadLittleEndian64(source);
-        const std::uint64_t secondIndexes = loadLittleEndian64(source + 8);
+        const std::uint64_t firstIndexes = readLe64(source);
+        const std::uint64_t secondIndexes = readLe64(source + 8);
         if (firstIndexes == runIndexes && secondIndexes == runIndexes) {
             std::memcpy(target, runBytes, 48);
             continue;
@@ -117,7 +110,7 @@ void convertIndexed8RowPortably(const std::uint8_t* source, std::uint8_t* target
         }
     }
     for (; x + 8 <= width; x += 8, source += 8, target += 24) {
-        eightPixels(colours, loadLittleEndian64(source)).store(target);
+        eightPixels(colours, readLe64(source)).store(target);
     }
     for (; x < width; ++x, ++source, target += 3) {
         copyRgb(colours[*source], target);

@@ -45,6 +45,12 @@ std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t&
 std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
                                            const DecodeLimits& limits);
 
+// An image, normally the first, on a picture of the logical screen's size: placed at the top left
+// whatever its offsets, clipped to the screen, the rest of the screen in the background index. No
+// picture when the screen is over the limit or memory runs out.
+std::optional<Picture> gifScreenPicture(const GifStream& stream, GifImage&& image,
+                                        const DecodeLimits& limits = {});
+
 // Whether nothing but the trailer follows `position` (a GIF of one image is a still picture).
 bool gifEndsAt(const GifStream& stream, std::size_t position);
 

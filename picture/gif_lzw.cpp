@@ -1,6 +1,7 @@
 #include "picture/gif_lzw.h"
 
-#include <bit>
+#include "picture/little_endian.h"
+
 #include <cstring>
 
 namespace korvanta {
@@ -8,15 +9,6 @@ namespace korvanta {
 namespace {
 constexpr unsigned tableSize = 4096;
 constexpr unsigned largestCodeSize = 12;
-
-std::uint64_t loadLittleEndian64(const std::uint8_t* bytes) {
-    std::uint64_t value;
-    std::memcpy(&value, bytes, 8);
-    if constexpr (std::endian::native == std::endian::big) {
-        value = __builtin_bswap64(value);
-    }
-    return value;
-}
 
 // Copies a string that appeared earlier in the output. Source and target may overlap when a code
 // repeats the string just written; then the copy must run forward a byte at a time unless the
@@ -48,7 +40,7 @@ class CodeReader {
     bool hasCode(unsigned codeSize) const { return position_ + codeSize <= totalBits_; }
 
     unsigned read(unsigned codeSize, unsigned mask) {
-        const std::uint64_t window = loadLittleEndian64(codes_ + (position_ >> 3));
+        const std::uint64_t window = readLe64(codes_ + (position_ >> 3));
         position_ += codeSize;
         return unsigned(window >> ((position_ - codeSize) & 7)) & mask;
     }

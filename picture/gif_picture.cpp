@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace korvanta {
 
-namespace {
-std::optional<Picture> placeOnScreen(const GifStream& stream, GifImage& image,
-                                     const DecodeLimits& limits) {
+std::optional<Picture> gifScreenPicture(const GifStream& stream, GifImage&& image,
+                                        const DecodeLimits& limits) {
     Picture& indexes = image.indexes;
     if (indexes.width == stream.screenWidth && indexes.height == stream.screenHeight) {
         return std::move(indexes);
@@ -30,7 +30,6 @@ std::optional<Picture> placeOnScreen(const GifStream& stream, GifImage& image,
     }
     return screen;
 }
-} // namespace
 
 std::optional<Picture> decodeGifPicture(ByteBlock bytes, const DecodeLimits& limits) {
     const std::optional<GifStream> stream = readGifHeader(bytes);
@@ -42,7 +41,7 @@ std::optional<Picture> decodeGifPicture(ByteBlock bytes, const DecodeLimits& lim
     if (!image) {
         return std::nullopt;
     }
-    return placeOnScreen(*stream, *image, limits);
+    return gifScreenPicture(*stream, std::move(*image), limits);
 }
 
 } // namespace korvanta

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace korvanta {
 
@@ -15,6 +17,16 @@ inline std::uint32_t readLe32(const std::uint8_t* bytes) {
 
 inline std::int32_t readLeSigned32(const std::uint8_t* bytes) {
     return std::int32_t(readLe32(bytes));
+}
+
+// Eight bytes at once, for the decoders' inner loops; the bytes need no alignment.
+inline std::uint64_t readLe64(const std::uint8_t* bytes) {
+    std::uint64_t value;
+    std::memcpy(&value, bytes, 8);
+    if constexpr (std::endian::native == std::endian::big) {
+        value = __builtin_bswap64(value);
+    }
+    return value;
 }
 
 } // namespace korvanta

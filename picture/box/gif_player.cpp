@@ -4,7 +4,6 @@
 #include "picture/decode_limits.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace korvanta {
 
@@ -14,10 +13,6 @@ constexpr int defaultDelayMilliseconds = 50;
 
 int delayOf(const GifImage& image) {
     return image.delayCentiseconds > 0 ? image.delayCentiseconds * 10 : defaultDelayMilliseconds;
-}
-
-int paddedRowBytes(int width) {
-    return (width + 3) / 4 * 4;
 }
 
 bool isUsable(const GifImage& image) {
@@ -41,30 +36,6 @@ std::optional<GifOpening> openGif(ByteBlock bytes) {
     }
     const bool isStill = gifEndsAt(*stream, position);
     return GifOpening{std::move(*stream), std::move(*firstImage), position, isStill};
-}
-
-Picture stillGifPicture(const GifStream& stream, GifImage&& firstImage) {
-    Picture image = std::move(firstImage.indexes);
-    image.format = PictureFormat::Gif;
-    if (image.width == stream.screenWidth && image.height == stream.screenHeight) {
-        return image;
-    }
-    Picture screen;
-    screen.format = PictureFormat::Gif;
-    screen.layout = PixelLayout::Indexed8;
-    screen.width = stream.screenWidth;
-    screen.height = stream.screenHeight;
-    screen.bytesPerRow = paddedRowBytes(screen.width);
-    screen.palette = image.palette;
-    screen.pixels.assign(std::size_t(screen.bytesPerRow) * screen.height,
-                         std::uint8_t(stream.backgroundIndex));
-    const int width = std::min(image.width, screen.width);
-    const int height = std::min(image.height, screen.height);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&screen.pixels[std::size_t(y) * screen.bytesPerRow],
-                    &image.pixels[std::size_t(y) * image.bytesPerRow], std::size_t(width));
-    }
-    return screen;
 }
 
 GifPlayer::GifPlayer(GifOpening opening)

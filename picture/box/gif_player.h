@@ -19,10 +19,6 @@ struct GifOpening {
 // Reads the stream header and decodes the first image. The bytes must outlive the result.
 std::optional<GifOpening> openGif(ByteBlock bytes);
 
-// A still GIF as a picture of the logical screen's size: the first image at the top-left corner,
-// opaque, whatever its offsets and transparent colour.
-Picture stillGifPicture(const GifStream& stream, GifImage&& firstImage);
-
 // Plays a GIF of several images: composes each image on a canvas of the logical screen, first
 // filled white, at the image's offsets, leaving the pixels of the transparent colour unpainted and
 // applying each image's disposal before the next one; after the last image it starts again.

@@ -136,7 +136,7 @@ void PictureBox::decodeGif() {
         return;
     }
     if (opening->isStill) {
-        picture_ = stillGifPicture(opening->stream, std::move(opening->firstImage));
+        picture_ = gifScreenPicture(opening->stream, std::move(opening->firstImage));
         return;
     }
     player_ = std::make_unique<GifPlayer>(std::move(*opening));

@@ -67,7 +67,10 @@ TEST(GifPlayer, OneImageIsAStillPictureOfTheLogicalScreen) {
     auto opening = openGif(bytes);
     ASSERT_TRUE(opening);
     EXPECT_TRUE(opening->isStill);
-    const Picture still = stillGifPicture(opening->stream, std::move(opening->firstImage));
+    const std::optional<Picture> picture =
+        gifScreenPicture(opening->stream, std::move(opening->firstImage));
+    ASSERT_TRUE(picture);
+    const Picture& still = *picture;
     EXPECT_EQ(still.format, PictureFormat::Gif);
     EXPECT_EQ(still.width, 5);
     EXPECT_EQ(still.height, 3);
