@@ -63,9 +63,15 @@ TEST_P(AllocationFailure, ElsewhereIsReportedWithItsSizeAndEndsTheProgram) {
                 " " + size + " ");
 }
 
+std::string nameOf(const testing::TestParamInfo<Request>& info) {
+    constexpr const char* names[] = {"Plain", "Aligned", "Nothrow", "AlignedNothrow"};
+    return names[int(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRequest, AllocationFailure,
                          testing::Values(Request::Plain, Request::Aligned, Request::Nothrow,
-                                         Request::AlignedNothrow));
+                                         Request::AlignedNothrow),
+                         nameOf);
 
 // The process's address space now, from /proc; 0 when it cannot be read.
 std::uint64_t addressSpaceBytes() {
