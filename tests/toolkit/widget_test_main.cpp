@@ -12,5 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(korvanta::defaultGuiFont());
     testing::InitGoogleTest(&argc, argv);
+    // Qt runs threads of its own; a death test's child must not inherit them mid-lock.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     return RUN_ALL_TESTS();
 }
