@@ -58,6 +58,8 @@ void showAsDefined(FormWindow& window) {
         window.showMinimized();
         break;
     case WindowShowState::Maximized:
+        window.showMaximized();
+        break;
     case WindowShowState::Normal:
         window.show();
         break;

@@ -127,6 +127,22 @@ TEST_F(WindowLifecycle, CreatedComesBeforeShowingThenMovedAndResized) {
     EXPECT_FALSE(recorder().modalVisibleWhenCreated);
 }
 
+TEST_F(WindowLifecycle, WindowIsShownInTheStateItsDefinitionGives) {
+    for (const WindowShowState state :
+         {WindowShowState::Normal, WindowShowState::Minimized, WindowShowState::Maximized}) {
+        WindowDefinition definition = *findWindowDefinition("TabWindow");
+        definition.window.showState = state;
+        registerWindowDefinition(std::move(definition));
+        ASSERT_TRUE(openWindow("TabWindow"));
+        FormWindow* window = openInstance("TabWindow");
+        EXPECT_EQ(window->isMinimized(), state == WindowShowState::Minimized);
+        EXPECT_EQ(window->isMaximized(), state == WindowShowState::Maximized);
+        window->close();
+        ASSERT_TRUE(waitUntilClosed("TabWindow"));
+    }
+    registerTestWindows();
+}
+
 TEST_F(WindowLifecycle, ClosingAnsweringZeroKeepsTheWindowOpen) {
     ASSERT_TRUE(openWindow("ModalWindow"));
     FormWindow* first = openInstance("ModalWindow");
