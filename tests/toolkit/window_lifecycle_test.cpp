@@ -89,7 +89,10 @@ TEST_F(WindowLifecycle, ModalOpenDisablesTheOtherWindowsAndRestoresTheirFormerSt
         EXPECT_TRUE(enabledAgainBeforeDestruction);
         EXPECT_EQ(owner->isEnabled(), ownerWasEnabled);
         EXPECT_EQ(openInstance("ModalWindow"), nullptr) << "returned before the window was gone";
-        EXPECT_EQ(recorder().events.back(), "returned");
+        const std::vector<std::string> expected = {"ModalWindow:created", "ModalWindow:moved",
+                                                   "ModalWindow:resized", "check",
+                                                   "ModalWindow:closing", "returned"};
+        EXPECT_EQ(recorder().events, expected);
         writeProperty("OwnerWindow", "", property::disabled, std::int32_t{0});
         owner->close();
         ASSERT_TRUE(waitUntilClosed("OwnerWindow"));
