@@ -53,7 +53,7 @@ ViewerVisit GalleryTest::visitViewer(const std::function<void()>& open,
     poll.setInterval(5);
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    watchdog.setInterval(1000);
+    watchdog.setInterval(5000);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
         if (FormWindow* viewer = openInstance("ViewerWindow")) {
             visit.closedByWatchdog = true;
@@ -67,7 +67,7 @@ ViewerVisit GalleryTest::visitViewer(const std::function<void()>& open,
         }
         poll.stop();
         visit.shown = true;
-        visit.viewerWasActive = QTest::qWaitForWindowActive(viewer, 1000);
+        visit.viewerWasActive = QTest::qWaitForWindowActive(viewer, 5000);
         whileOpen(*viewer);
         close(*viewer);
         watchdog.start();

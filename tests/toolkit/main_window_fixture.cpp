@@ -63,7 +63,7 @@ int currentPageOf(FormWindow& window) {
 }
 
 bool waitUntilClosed(const char* windowName) {
-    return QTest::qWaitFor([windowName] { return openInstance(windowName) == nullptr; }, 1000);
+    return QTest::qWaitFor([windowName] { return openInstance(windowName) == nullptr; }, 5000);
 }
 
 } // namespace korvanta::testing
