@@ -78,15 +78,21 @@ TEST(ProgramRun, RealProgramTakesNoHooksAndNoArguments) {
     ASSERT_TRUE(binary.open(QIODevice::ReadOnly));
     EXPECT_FALSE(binary.readAll().contains("KORVANTA_TEST_HOOKS"));
 
-    // Were the hook or Qt's -platform option taken, the program would end at once: closed, or
-    // without a platform to run on.
+    // The environment names no platform Qt has, so the program can only run if it wrongly takes
+    // Qt's -platform option; it must fail at start instead.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "no-such-platform");
     QProcess program;
-    program.setProcessEnvironment(environmentWithHooks("close-main fatal"));
-    program.start(KORVANTA_PROGRAM, {"-platform", "no-such-platform"});
+    program.setProcessEnvironment(environment);
+    program.start(KORVANTA_PROGRAM, {"-platform", "offscreen"});
     ASSERT_TRUE(program.waitForStarted());
-    EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
-    program.kill();
-    program.waitForFinished();
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        FAIL() << "the program ran on the platform named by its arguments";
+    }
+    EXPECT_TRUE(program.exitStatus() == QProcess::CrashExit || program.exitCode() != 0)
+        << program.readAllStandardError().toStdString();
 }
 
 } // namespace
