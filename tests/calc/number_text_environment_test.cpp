@@ -51,9 +51,11 @@ class NumberTextEnvironment : public ::testing::TestWithParam<Environment> {
             writtenTexts_.push_back(numberToText(value));
         }
 
-        if (GetParam().numericLocale != nullptr &&
-            std::setlocale(LC_NUMERIC, GetParam().numericLocale) == nullptr) {
-            GTEST_SKIP() << GetParam().numericLocale << " is not installed";
+        // The set-up script installs every locale; one missing means the machine is not set up.
+        if (const char* locale = GetParam().numericLocale) {
+            ASSERT_NE(std::setlocale(LC_NUMERIC, locale), nullptr)
+                << "the locale " << locale
+                << " is not installed: run scripts/setup.sh (it installs locales-all)";
         }
         ASSERT_EQ(std::fesetround(GetParam().roundingMode), 0);
     }
