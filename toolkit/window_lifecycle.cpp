@@ -168,7 +168,7 @@ bool openFromDefinition(std::string_view name, OpenKind kind) {
     }
     if (kind == OpenKind::Modal) {
         disableOtherWindows(*window);
-        if (definition->window.visible && !window->tearingDown) {
+        if (definition->window.visible) {
             waitUntilDestroyed(*window);
         }
     }

@@ -100,6 +100,16 @@ TEST_F(WindowLifecycle, ModalOpenDisablesTheOtherWindowsAndRestoresTheirFormerSt
     }
 }
 
+TEST_F(WindowLifecycle, ModalOpenClosedByItsCreatedHandlerReturnsOnceTheWindowIsGone) {
+    ASSERT_TRUE(openWindow("OwnerWindow"));
+    QPointer<FormWindow> owner = openInstance("OwnerWindow");
+    recorder().onModalCreated = [] { openInstance("ModalWindow")->requestClose(); };
+    EXPECT_TRUE(openWindow("ModalWindow", {}, true));
+    EXPECT_EQ(openInstance("ModalWindow"), nullptr);
+    ASSERT_TRUE(owner);
+    EXPECT_TRUE(owner->isEnabled());
+}
+
 TEST_F(WindowLifecycle, DisabledWindowIgnoresCloseRequestsWhileTheModalIsOpen) {
     ASSERT_TRUE(openWindow("OwnerWindow"));
     QPointer<FormWindow> owner = openInstance("OwnerWindow");
