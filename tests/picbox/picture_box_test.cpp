@@ -4,9 +4,13 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace korvanta {
 namespace {
@@ -322,12 +326,54 @@ TEST_F(AnimatedGifTest, EveryCutOfTheStreamIsTakenQuietly) {
     EXPECT_TRUE(picBox.isAnimating());
 }
 
+// Counts every timer event delivered in the program and remembers the QTimers among the
+// receivers, wherever they are parented.
+class TimerWatch : public QObject {
+  public:
+    TimerWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TimerWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void remember(QTimer* timer) {
+        if (std::find(timers.begin(), timers.end(), timer) == timers.end()) {
+            timers.emplace_back(timer);
+        }
+    }
+
+    std::vector<QPointer<QTimer>> timers; // each timer seen firing, once
+    int firings = 0;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::Timer) {
+            return false;
+        }
+        ++firings;
+        if (auto* timer = qobject_cast<QTimer*>(receiver)) {
+            remember(timer);
+        }
+        return false;
+    }
+};
+
 TEST_F(AnimatedGifTest, DestroyingAPlayingBoxLeavesNothingBehind) {
     PictureBox& picBox = box(definition(0, 0x00000000, 2, gif), 20, 20);
+    TimerWatch watch;
     picBox.grab();
+    ASSERT_TRUE(showsSoon(picBox, 0xFF0000FFu));
+    for (QTimer* timer : picBox.findChildren<QTimer*>()) {
+        watch.remember(timer);
+    }
+    ASSERT_TRUE(std::ranges::any_of(
+        watch.timers, [](const QPointer<QTimer>& timer) { return timer && timer->isActive(); }));
+
     box_.reset();
-    QTest::qWait(60);
-    EXPECT_FALSE(anyTimerRunning(window_));
+    watch.firings = 0;
+    QTest::qWait(100); // several times the longest delay between the images
+    for (const QPointer<QTimer>& timer : watch.timers) {
+        EXPECT_TRUE(timer.isNull()) << "a timer of the box outlives it";
+    }
+    EXPECT_TRUE(window_.findChildren<QTimer*>().isEmpty());
+    EXPECT_EQ(watch.firings, 0);
 }
 
 } // namespace
