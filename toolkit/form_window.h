@@ -65,6 +65,9 @@ class FormWindow : public QWidget {
     void placeOnScreen();
 
     bool tearingDown = false;
+    // The element whose got focus the open raised itself (empty: the window); the first focus
+    // arrival after that raises nothing for it.
+    std::optional<std::string> gotFocusRaisedOnOpen;
     std::vector<std::pair<QPointer<QWidget>, bool>> disabledWindows; // with former enabled state
     QPointer<QWidget> activeBeforeOpening; // gets the activation back when this window goes
 

@@ -127,6 +127,13 @@ void routeFocus(QObject* watched, int number) {
     if (!target || target->window->tearingDown) {
         return;
     }
+    if (number == event::gotFocus && target->window->gotFocusRaisedOnOpen) {
+        const bool raisedOnOpen = *target->window->gotFocusRaisedOnOpen == target->element;
+        target->window->gotFocusRaisedOnOpen.reset();
+        if (raisedOnOpen) {
+            return;
+        }
+    }
     EventRecord record{target->window->name(), target->element, number, {}, false, 0};
     dispatchEvent(record);
 }

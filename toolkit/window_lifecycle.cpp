@@ -66,6 +66,35 @@ void showAsDefined(FormWindow& window) {
     }
 }
 
+// The element that holds the window's focus, by the name its events carry (empty: the window).
+std::optional<std::string> focusHolder(FormWindow& window) {
+    const QWidget* holder = window.focusWidget();
+    if (holder == &window) {
+        return std::string();
+    }
+    if (holder == nullptr) {
+        return std::nullopt;
+    }
+    const auto index = window.focusedElement();
+    if (!index) {
+        return std::nullopt;
+    }
+    return window.definition().elements[static_cast<std::size_t>(*index)].name;
+}
+
+// Got focus comes with the showing, not when the window is activated later; the focus arrival
+// that activation brings for the same element raises nothing.
+void showWithFocus(FormWindow& window) {
+    window.giveActivationFocus();
+    const std::optional<std::string> holder = focusHolder(window);
+    window.gotFocusRaisedOnOpen = holder;
+    showAsDefined(window);
+    if (holder) {
+        EventRecord record{window.name(), *holder, event::gotFocus, {}, false, 0};
+        dispatchEvent(record);
+    }
+}
+
 void disableOtherWindows(FormWindow& modal) {
     for (FormWindow* other : openInstances()) {
         if (other != &modal) {
@@ -163,8 +192,10 @@ bool openFromDefinition(std::string_view name, OpenKind kind) {
         return true;
     }
     if (definition->window.visible) {
-        window->giveActivationFocus();
-        showAsDefined(*window);
+        showWithFocus(*window);
+    }
+    if (!window) {
+        return true;
     }
     if (kind == OpenKind::Modal) {
         disableOtherWindows(*window);

@@ -156,6 +156,41 @@ TEST_F(WindowLifecycle, WindowIsShownInTheStateItsDefinitionGives) {
     registerTestWindows();
 }
 
+TEST_F(WindowLifecycle, GotFocusComesOnceWithTheShowingBeforeTheOtherWindowsAreDisabled) {
+    ASSERT_TRUE(openWindow("OwnerWindow"));
+    FormWindow* owner = openInstance("OwnerWindow");
+    bool ownerEnabledAtGotFocus = false;
+    WindowDefinition modal = *findWindowDefinition("ModalWindow");
+    modal.elements.front().bindings.push_back({event::gotFocus, [&](auto) {
+                                                   recorder().events.push_back(
+                                                       "ModalWindow:button:gotFocus");
+                                                   ownerEnabledAtGotFocus = owner->isEnabled();
+                                                   return std::optional<std::int32_t>();
+                                               }});
+    registerWindowDefinition(std::move(modal));
+    bool activated = false;
+    bool buttonFocused = false;
+    whileModalIsOpen([&] {
+        FormWindow* window = openInstance("ModalWindow");
+        activated = QTest::qWaitForWindowActive(window, 5000);
+        buttonFocused = window->element(0).widget->hasFocus();
+        recorder().events.push_back("check");
+    });
+    ASSERT_TRUE(openWindow("ModalWindow", {}, true));
+    EXPECT_TRUE(activated);
+    EXPECT_TRUE(buttonFocused);
+    EXPECT_TRUE(ownerEnabledAtGotFocus);
+    const std::vector<std::string> expected = {"ModalWindow:created",
+                                               "ModalWindow:moved",
+                                               "ModalWindow:resized",
+                                               "ModalWindow:button:gotFocus",
+                                               "check",
+                                               "ModalWindow:closing",
+                                               "ModalWindow:destroying"};
+    EXPECT_EQ(recorder().events, expected);
+    registerTestWindows();
+}
+
 TEST_F(WindowLifecycle, ClosingAnsweringZeroKeepsTheWindowOpen) {
     ASSERT_TRUE(openWindow("ModalWindow"));
     FormWindow* first = openInstance("ModalWindow");
