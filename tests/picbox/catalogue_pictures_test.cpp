@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -58,19 +60,36 @@ QRect inDevicePixels(const QRect& logical, qreal ratio) {
                  QSize(int(logical.width() * ratio), int(logical.height() * ratio)));
 }
 
+// The viewer's box showing one built-in diagram.
+class CatalogueViewer {
+  public:
+    explicit CatalogueViewer(int index) : box_(viewerBox(), nullptr) {
+        box_.resize(896, 560);
+        box_.setPicture(byteBlockFromStored(assets::diagramPictureStored(index)));
+    }
+    PictureBox& box() { return box_; }
+    QImage grab() { return box_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  private:
+    static PictureBoxDefinition viewerBox() {
+        PictureBoxDefinition definition;
+        definition.displayMode = int(DisplayMode::FitCentre);
+        return definition;
+    }
+
+    PictureBox box_;
+};
+
 class CataloguePictureTest : public testing::TestWithParam<CataloguePlacement> {};
 
 TEST_P(CataloguePictureTest, LandsOnItsRectangleInTheViewer) {
     const CataloguePlacement& placement = GetParam();
-    PictureBoxDefinition viewerBox;
-    viewerBox.displayMode = int(DisplayMode::FitCentre);
-    PictureBox box(viewerBox, nullptr);
-    box.resize(896, 560);
-    box.setPicture(byteBlockFromStored(assets::diagramPictureStored(placement.index)));
+    CatalogueViewer viewer(placement.index);
+    PictureBox& box = viewer.box();
     ASSERT_TRUE(box.holdsPicture());
     EXPECT_FALSE(box.isAnimating());
 
-    const QImage grabbed = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = viewer.grab();
     const QRect drawn = inDevicePixels(placement.drawn, box.devicePixelRatioF());
     const QRgb face = box.palette().color(QPalette::Button).rgb();
     EXPECT_EQ(grabbed.copy(drawn), expectedImage(*box.shownPicture(), drawn.size()));
@@ -78,6 +97,51 @@ TEST_P(CataloguePictureTest, LandsOnItsRectangleInTheViewer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, CataloguePictureTest, testing::ValuesIn(placements),
+                         [](const testing::TestParamInfo<CataloguePlacement>& info) {
+                             return "picture" + std::to_string(info.param.index);
+                         });
+
+// The largest difference of any red, green or blue value between two images of one size.
+int largestChannelDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// An averaged reduction stays within a few values of Qt's smooth scaling, which averages the same
+// areas with its own rounding; selecting pixels or sampling one pixel off breaks the thin lines of
+// the diagrams by more than a hundred.
+constexpr int averagingTolerance = 8;
+
+class CatalogueReductionTest : public testing::TestWithParam<CataloguePlacement> {};
+
+TEST_P(CatalogueReductionTest, AveragesLikeSmoothScaling) {
+    const CataloguePlacement& placement = GetParam();
+    CatalogueViewer viewer(placement.index);
+    const Picture& picture = *viewer.box().shownPicture();
+    const QRect drawn = inDevicePixels(placement.drawn, viewer.box().devicePixelRatioF());
+    if (drawn.width() >= picture.width || drawn.height() >= picture.height) {
+        GTEST_SKIP() << "drawn " << drawn.width() << " x " << drawn.height()
+                     << " device pixels, not smaller than the picture";
+    }
+    const QImage reference =
+        imageOverPicture(picture)
+            .convertToFormat(QImage::Format_RGB32)
+            .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_LE(largestChannelDifference(viewer.grab().copy(drawn), reference), averagingTolerance);
+}
+
+// The diagrams larger than the viewer's box: 947 x 460, 1600 x 1200 and 1096 x 677.
+INSTANTIATE_TEST_SUITE_P(ReducedDiagrams, CatalogueReductionTest,
+                         testing::Values(placements[0], placements[2], placements[4]),
                          [](const testing::TestParamInfo<CataloguePlacement>& info) {
                              return "picture" + std::to_string(info.param.index);
                          });
