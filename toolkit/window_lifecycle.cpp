@@ -114,21 +114,28 @@ void restoreDisabledWindows(FormWindow& modal) {
 }
 
 // The nested event loop of a modal open: it runs while the window is the current modal window,
-// which it stops being when it is destroyed.
+// which it stops being when it is destroyed. An end request waiting in the queue ends it at once,
+// so that the main loop is the one to take it.
 void waitUntilDestroyed(FormWindow& window) {
     RuntimeState& state = runtimeState();
     const std::string name = window.name();
     const std::string previousModal = std::exchange(state.currentModalWindow, name);
     const QPointer<FormWindow> watched(&window);
-    while (state.currentModalWindow == name && watched) {
+    while (state.currentModalWindow == name && watched && !state.endRequestPending) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     state.currentModalWindow = previousModal;
 }
 
 void postEndRequest() {
+    runtimeState().endRequestPending = true;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QCoreApplication::instance(),
+        [] {
+            runtimeState().endRequestPending = false;
+            QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
 }
 
 void destroyWindow(QPointer<FormWindow> window) {
