@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-dev
   libgif-dev libstb-dev
   fonts-wqy-microhei
-  xvfb openbox
+  xvfb openbox metacity libxcb1-dev libxcb-xtest0-dev
   locales-all
 )
 

@@ -381,11 +381,29 @@ void FormWindow::fitClientAreaToFrame() {
     placeOnScreen();
 }
 
+// The window manager activates and raises a window that a modal window has disabled when it is
+// clicked, picked from a taskbar or reached by Alt+Tab. It takes no input, so the activation
+// goes on to the modal window, raised above it, as desktop toolkits do with modal dialogs.
+void FormWindow::passActivationToModalWindow() {
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            FormWindow* modal = currentModalInstance();
+            if (modal != nullptr && modal->isVisible()) {
+                modal->raise();
+                modal->activateWindow();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 bool FormWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (const QWidget* focused = focusWidget();
-            focused == nullptr || !focused->isVisibleTo(this)) {
+        if (!isEnabled()) {
+            passActivationToModalWindow();
+        } else if (const QWidget* focused = focusWidget();
+                   focused == nullptr || !focused->isVisibleTo(this)) {
             giveActivationFocus();
         }
         break;
@@ -399,6 +417,25 @@ bool FormWindow::event(QEvent* event) {
         break;
     }
     return QWidget::event(event);
+}
+
+// A window without a minimise button cannot be minimised, but window managers minimise any
+// window on request (a taskbar, a key binding, a button they draw anyway); it comes straight back.
+// One defined to open minimised stays so until the person restores it.
+void FormWindow::changeEvent(QEvent* event) {
+    const WindowRecord& record = definition_.window;
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !record.minimiseButton &&
+        record.showState != WindowShowState::Minimized) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                showNormal();
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
+    QWidget::changeEvent(event);
 }
 
 // Qt delivers close requests (close box, Alt+F4, QWidget::close) to disabled windows too; a

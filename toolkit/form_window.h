@@ -73,6 +73,7 @@ class FormWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -80,6 +81,7 @@ class FormWindow : public QWidget {
     void stackInDefinitionOrder();
     void showFirstPages();
     void fitClientAreaToFrame();
+    void passActivationToModalWindow();
     void pressEnter();
     void moveFocus(bool forward);
     void registerOwnWidget(const QWidget* widget, int index);

@@ -10,6 +10,8 @@ class FormWindow;
 // The open window instances of the program, at most one per definition.
 FormWindow* openInstance(std::string_view window);
 std::vector<FormWindow*> openInstances();
+// The window the innermost nested loop waits for, if any.
+FormWindow* currentModalInstance();
 
 // Tears the window down once the event that asked for it is over: restores the windows it
 // disabled, raises Destroying, destroys it, ends the loop that waits for it, and posts the end

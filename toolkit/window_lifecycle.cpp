@@ -231,6 +231,11 @@ std::vector<FormWindow*> openInstances() {
     return open;
 }
 
+FormWindow* currentModalInstance() {
+    const std::string& name = runtimeState().currentModalWindow;
+    return name.empty() ? nullptr : openInstance(name);
+}
+
 void scheduleDestruction(FormWindow* window) {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),

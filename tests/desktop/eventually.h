@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+namespace korvanta::desktop {
+
+// Waits until the condition holds; the window manager and the program answer in their own time.
+// Gives up after five seconds, which a busy machine needs.
+template <typename Condition> bool eventually(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// Checks that the condition still holds after the window manager and the program had time to
+// undo it.
+template <typename Condition> bool holdsAfterSettling(Condition condition) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return condition();
+}
+
+} // namespace korvanta::desktop

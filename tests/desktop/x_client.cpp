@@ -1,0 +1,240 @@
+#include "tests/desktop/x_client.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace korvanta::desktop {
+
+namespace {
+
+// Replies of xcb are malloc'ed and freed by the caller.
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> ReplyPtr<Reply> owned(Reply* reply) {
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+
+constexpr std::uint32_t iconicState = 3;
+constexpr std::uint32_t sourcePager = 2; // requests on a person's behalf, as a taskbar sends them
+constexpr std::uint32_t addState = 1;
+constexpr auto humanPause = std::chrono::milliseconds(40);
+
+} // namespace
+
+XClient::XClient(const std::string& display) {
+    connection_ = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection_) != 0) {
+        return;
+    }
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+}
+
+XClient::~XClient() {
+    xcb_disconnect(connection_);
+}
+
+bool XClient::connected() const {
+    return xcb_connection_has_error(connection_) == 0;
+}
+
+std::uint32_t XClient::atom(std::string_view name) {
+    auto reply = owned(xcb_intern_atom_reply(
+        connection_,
+        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::vector<std::uint32_t> XClient::cardinals(WindowId window, std::string_view property,
+                                              std::string_view type) {
+    auto reply = owned(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, atom(property), atom(type), 0, 4096),
+        nullptr));
+    if (!reply || reply->format != 32) {
+        return {};
+    }
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+bool XClient::windowManagerRunning() {
+    return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK", "WINDOW").empty();
+}
+
+std::vector<WindowId> XClient::stackingOrder() {
+    return cardinals(root_, "_NET_CLIENT_LIST_STACKING", "WINDOW");
+}
+
+std::optional<WindowId> XClient::shownWindowTitled(std::string_view title) {
+    for (WindowId window : cardinals(root_, "_NET_CLIENT_LIST", "WINDOW")) {
+        auto reply = owned(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, atom("_NET_WM_NAME"),
+                                                    atom("UTF8_STRING"), 0, 1024),
+                                   nullptr));
+        if (!reply) {
+            continue;
+        }
+        const std::string_view name(
+            static_cast<const char*>(xcb_get_property_value(reply.get())),
+            static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+        if (name == title && isShown(window)) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowId> XClient::activeWindow() {
+    const auto active = cardinals(root_, "_NET_ACTIVE_WINDOW", "WINDOW");
+    if (active.empty() || active.front() == XCB_WINDOW_NONE) {
+        return std::nullopt;
+    }
+    return active.front();
+}
+
+bool XClient::isShown(WindowId window) {
+    auto reply = owned(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool XClient::isIconic(WindowId window) {
+    const auto state = cardinals(window, "WM_STATE", "WM_STATE");
+    return !state.empty() && state.front() == iconicState;
+}
+
+bool XClient::hasState(WindowId window, std::string_view netWmState) {
+    const auto states = cardinals(window, "_NET_WM_STATE", "ATOM");
+    return std::find(states.begin(), states.end(), atom(netWmState)) != states.end();
+}
+
+Rect XClient::clientArea(WindowId window) {
+    auto geometry =
+        owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    auto origin = owned(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (!geometry || !origin) {
+        return {};
+    }
+    return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
+Rect XClient::frameArea(WindowId window) {
+    const Rect client = clientArea(window);
+    const auto extents = cardinals(window, "_NET_FRAME_EXTENTS", "CARDINAL");
+    if (extents.size() != 4) {
+        return client;
+    }
+    const int left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]),
+              top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
+    return {client.x - left, client.y - top, client.width + left + right,
+            client.height + top + bottom};
+}
+
+bool XClient::isAbove(WindowId upper, WindowId lower) {
+    const auto stack = stackingOrder();
+    const auto upperAt = std::find(stack.begin(), stack.end(), upper);
+    const auto lowerAt = std::find(stack.begin(), stack.end(), lower);
+    return upperAt != stack.end() && lowerAt != stack.end() && upperAt > lowerAt;
+}
+
+void XClient::flushAndWait() {
+    // A round trip: everything sent before it has been carried out by the server.
+    owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+void XClient::movePointer(int x, int y) {
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
+                        static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0);
+    flushAndWait();
+    std::this_thread::sleep_for(humanPause);
+}
+
+void XClient::fakeButton(bool press) {
+    xcb_test_fake_input(connection_, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1,
+                        XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    flushAndWait();
+    std::this_thread::sleep_for(humanPause);
+}
+
+void XClient::click() {
+    fakeButton(true);
+    fakeButton(false);
+}
+
+void XClient::doubleClick() {
+    click();
+    click();
+}
+
+void XClient::pressKey(std::uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    auto mapping = owned(xcb_get_keyboard_mapping_reply(
+        connection_,
+        xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)),
+        nullptr));
+    if (!mapping) {
+        return;
+    }
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perCode = mapping->keysyms_per_keycode;
+    for (int code = 0; code < count; ++code) {
+        if (symbols[code * perCode] != keysym) {
+            continue;
+        }
+        const auto keycode = static_cast<std::uint8_t>(setup->min_keycode + code);
+        for (const std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
+            xcb_test_fake_input(connection_, type, keycode, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0,
+                                0);
+            flushAndWait();
+            std::this_thread::sleep_for(humanPause);
+        }
+        return;
+    }
+}
+
+void XClient::sendToRoot(WindowId window, std::string_view message,
+                         std::vector<std::uint32_t> data) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(message);
+    std::copy_n(data.begin(), std::min<std::size_t>(data.size(), 5), event.data.data32);
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    flushAndWait();
+}
+
+void XClient::requestActivation(WindowId window) {
+    sendToRoot(window, "_NET_ACTIVE_WINDOW", {sourcePager, XCB_CURRENT_TIME, 0});
+}
+
+void XClient::requestMinimise(WindowId window) {
+    sendToRoot(window, "WM_CHANGE_STATE", {iconicState});
+}
+
+void XClient::requestMaximise(WindowId window) {
+    sendToRoot(window, "_NET_WM_STATE",
+               {addState, atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                atom("_NET_WM_STATE_MAXIMIZED_HORZ"), sourcePager});
+}
+
+void XClient::requestMove(WindowId window, int x, int y) {
+    constexpr std::uint32_t northWest = 1, setX = 1U << 8, setY = 1U << 9,
+                            fromPager = sourcePager << 12;
+    sendToRoot(window, "_NET_MOVERESIZE_WINDOW",
+               {northWest | setX | setY | fromPager, static_cast<std::uint32_t>(x),
+                static_cast<std::uint32_t>(y), 0, 0});
+}
+
+} // namespace korvanta::desktop
