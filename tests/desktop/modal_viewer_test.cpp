@@ -32,7 +32,10 @@ class ModalViewerOnDesktop : public testing::TestWithParam<const char*> {
         ASSERT_TRUE(desktop_->ready()) << "no X server with " << GetParam();
         x_ = std::make_unique<XClient>(desktop_->display());
         startChild(program_, KORVANTA_PROGRAM, {}, desktop_->environment());
-        ASSERT_TRUE(eventually([&] { return (main_ = x_->shownWindowTitled(mainCaption)); }));
+        ASSERT_TRUE(eventually([&] { return (main_ = x_->shownWindowTitled(mainCaption)); }))
+            << "program running: " << (program_.state() == QProcess::Running)
+            << ", windows managed: " << x_->stackingOrder().size()
+            << ", its errors: " << program_.readAllStandardError().toStdString();
         ASSERT_TRUE(eventually([&] { return x_->activeWindow() == main_; }));
     }
 
