@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the tests and the asset generator need and is not there yet.
+# Installs the Debian 12 packages that are missing for what is asked:
+#   program  building and running the program (./scripts/run.sh)
+#   all      everything, the default: also the tests, benchmarks, fuzz targets and screenshots
+#            (./scripts/test.sh)
 set -euo pipefail
 
-packages=(
+program_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg62-turbo-dev libjpeg-turbo-progs
+  libjpeg62-turbo-dev
+  fonts-wqy-microhei
+)
+development_packages=(
+  libjpeg-turbo-progs
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   libgif-dev libstb-dev
-  fonts-wqy-microhei
-  xvfb openbox
   locales-all
+  xvfb openbox
 )
+
+case ${1:-all} in
+program) packages=("${program_packages[@]}") ;;
+all) packages=("${program_packages[@]}" "${development_packages[@]}") ;;
+*)
+  echo "usage: $0 [program|all]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
