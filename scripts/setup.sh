@@ -18,6 +18,7 @@ development_packages=(
   libgif-dev libstb-dev
   locales-all
   xvfb openbox
+  desktop-file-utils appstream
 )
 
 case ${1:-all} in

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The program installed as a desktop finds it. Usage: installed_tree_test.sh MODE STAGE BUILD ID
+#   install       installs the build into STAGE as DESTDIR, under the prefix /usr
+#   files         the installed files are the program and its desktop files, and agree
+#   validators    the freedesktop and AppStream validators pass them without a remark
+set -euo pipefail
+mode=$1 stage=$2 build=$3 id=$4
+desktop_entry=$stage/usr/share/applications/$id.desktop
+metainfo=$stage/usr/share/metainfo/$id.metainfo.xml
+program=$stage/usr/bin/korvanta
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+entry_value() {
+    sed -n "s/^$1=//p" "$desktop_entry"
+}
+
+install_tree() {
+    rm -rf "$stage"
+    DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+}
+
+check_png() {
+    local png=$1 size=$2 header
+    # Signature, then the IHDR chunk: length, type, width, height, bit depth, colour type.
+    header=$(od -An -tx1 -N26 "$png" | tr -d ' \n')
+    [ "${header:0:16}" = 89504e470d0a1a0a ] || fail "$png is no PNG file"
+    [ "$((16#${header:32:8}))x$((16#${header:40:8}))" = "$size" ] || fail "$png is not $size"
+    [ "${header:50:2}" = 06 ] || fail "$png has no alpha channel"
+}
+
+check_files() {
+    local expected=(
+        usr/bin/korvanta
+        "usr/share/applications/$id.desktop"
+        usr/share/doc/korvanta/copyright
+        usr/share/man/man1/korvanta.1.gz
+        "usr/share/metainfo/$id.metainfo.xml"
+    )
+    local size
+    # Every size of the program's icon file, and 16 x 16.
+    for size in 16 32 48 64 96 128; do
+        expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+    done
+    diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
+        <(cd "$stage" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
+        fail "the installed files differ from the expected ones (< expected, > installed)"
+
+    for size in 16 32 48 64 96 128; do
+        check_png "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" "${size}x${size}"
+    done
+    [ -x "$program" ] || fail "the program is not executable"
+    ! grep -q KORVANTA_TEST_HOOKS "$program" || fail "the test build was installed"
+    [ "$(entry_value Icon)" = "$id" ] || fail "the desktop entry names another icon"
+    [ "$(entry_value Exec)" = korvanta ] || fail "the desktop entry starts another program"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo launches another desktop entry"
+    zcat "$stage/usr/share/man/man1/korvanta.1.gz" | grep -q '^\.TH KORVANTA 1 ' ||
+        fail "the man page is not the program's"
+    grep -qx 'License: MIT' "$stage/usr/share/doc/korvanta/copyright" ||
+        fail "the copyright file names no MIT licence"
+    grep -qx ' Permission is hereby granted, free of charge, to any person obtaining a copy' \
+        "$stage/usr/share/doc/korvanta/copyright" || fail "the copyright file lacks the terms"
+}
+
+check_validators() {
+    local remarks
+    remarks=$(desktop-file-validate "$desktop_entry" 2>&1) || fail "desktop-file-validate: $remarks"
+    [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
+    remarks=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||
+        fail "appstreamcli: $remarks"
+    echo "$remarks"
+}
+
+case $mode in
+install) install_tree ;;
+files) check_files ;;
+validators) check_validators ;;
+*) fail "unknown check $mode" ;;
+esac
