@@ -17,7 +17,7 @@ development_packages=(
   clang libclang-rt-dev
   libgif-dev libstb-dev
   locales-all
-  xvfb openbox
+  xvfb openbox x11-utils
   desktop-file-utils appstream
 )
 

@@ -3,11 +3,13 @@
 #   install       installs the build into STAGE as DESTDIR, under the prefix /usr
 #   files         the installed files are the program and its desktop files, and agree
 #   validators    the freedesktop and AppStream validators pass them without a remark
+#   window-class  on an X server, the class of the program's window is the entry's StartupWMClass
 set -euo pipefail
 mode=$1 stage=$2 build=$3 id=$4
 desktop_entry=$stage/usr/share/applications/$id.desktop
 metainfo=$stage/usr/share/metainfo/$id.metainfo.xml
 program=$stage/usr/bin/korvanta
+main_caption='Korvanta V1.0  BY:Tessmir'
 
 fail() {
     echo "FAIL: $*" >&2
@@ -75,9 +77,62 @@ check_validators() {
     echo "$remarks"
 }
 
+pids=()
+stop_started() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap stop_started EXIT
+
+# The id of the window with the main window's caption on that X display; empty when there is none
+# within the given tenths of a second.
+main_window_on() {
+    local display=$1 tenths=$2 line
+    for _ in $(seq "$tenths"); do
+        line=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -F "\"$main_caption\"" |
+            head -n 1 || true)
+        if [ -n "$line" ]; then
+            awk '{print $1}' <<<"$line"
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+check_window_class() {
+    local work display window classes wanted
+    work=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    display=:$(head -n 1 "$work/display")
+    rm -rf "$work"
+    [ "$display" != : ] || fail "Xvfb did not start"
+
+    env -u QT_QPA_PLATFORM DISPLAY="$display" "$program" 2>/dev/null &
+    pids+=($!)
+    window=$(main_window_on "$display" 100)
+    [ -n "$window" ] || fail "no main window on the X server"
+    classes=$(xprop -display "$display" -id "$window" WM_CLASS)
+    echo "$classes"
+    wanted=$(entry_value StartupWMClass)
+    [ -n "$wanted" ] || fail "the desktop entry names no StartupWMClass"
+    [ "$classes" = "WM_CLASS(STRING) = \"$wanted\", \"$wanted\"" ] ||
+        fail "the window's class is not $wanted"
+}
+
 case $mode in
 install) install_tree ;;
 files) check_files ;;
 validators) check_validators ;;
+window-class) check_window_class ;;
 *) fail "unknown check $mode" ;;
 esac
