@@ -18,6 +18,7 @@ development_packages=(
   libgif-dev libstb-dev
   locales-all
   xvfb openbox x11-utils
+  weston xwayland qt6-wayland
   desktop-file-utils appstream
 )
 

@@ -4,6 +4,7 @@
 #   files         the installed files are the program and its desktop files, and agree
 #   validators    the freedesktop and AppStream validators pass them without a remark
 #   window-class  on an X server, the class of the program's window is the entry's StartupWMClass
+#   wayland       on a Wayland desktop the window is XWayland's, unless a platform is named
 set -euo pipefail
 mode=$1 stage=$2 build=$3 id=$4
 desktop_entry=$stage/usr/share/applications/$id.desktop
@@ -129,10 +130,48 @@ check_window_class() {
         fail "the window's class is not $wanted"
 }
 
+check_wayland() {
+    local runtime display window
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    XDG_RUNTIME_DIR=$runtime weston --no-config --backend=headless-backend.so --xwayland \
+        --socket=korvanta-test --width=1280 --height=800 >"$runtime/weston.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log")
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    [ -n "$display" ] || fail "weston did not start with XWayland: $(cat "$runtime/weston.log")"
+    # A Wayland session where Qt would otherwise take its native Wayland platform.
+    local session=(XDG_RUNTIME_DIR="$runtime" XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=weston
+        WAYLAND_DISPLAY=korvanta-test DISPLAY="$display")
+
+    env -u QT_QPA_PLATFORM "${session[@]}" "$program" 2>/dev/null &
+    local default_run=$!
+    pids+=("$default_run")
+    window=$(main_window_on "$display" 100)
+    [ -n "$window" ] || fail "the program's window is not on XWayland"
+    echo "unnamed platform: main window $window on XWayland $display"
+    kill "$default_run"
+    wait "$default_run" 2>/dev/null || true
+    [ -z "$(main_window_on "$display" 20)" ] || fail "the window stayed after its program ended"
+
+    env "${session[@]}" QT_QPA_PLATFORM=wayland "$program" 2>"$runtime/native.log" &
+    local native_run=$!
+    pids+=("$native_run")
+    window=$(main_window_on "$display" 30)
+    kill -0 "$native_run" 2>/dev/null || fail "on Wayland itself: $(cat "$runtime/native.log")"
+    [ -z "$window" ] || fail "QT_QPA_PLATFORM=wayland was not taken: the window is on XWayland"
+    echo "QT_QPA_PLATFORM=wayland: running, no window on XWayland"
+    rm -rf "$runtime"
+}
+
 case $mode in
 install) install_tree ;;
 files) check_files ;;
 validators) check_validators ;;
 window-class) check_window_class ;;
+wayland) check_wayland ;;
 *) fail "unknown check $mode" ;;
 esac
