@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for what is asked:
 #   program  building and running the program (./scripts/run.sh)
+#   package  that, and making the Debian package (./scripts/make-deb.sh)
 #   all      everything, the default: also the tests, benchmarks, fuzz targets and screenshots
 #            (./scripts/test.sh)
 set -euo pipefail
@@ -11,6 +12,7 @@ program_packages=(
   libjpeg62-turbo-dev
   fonts-wqy-microhei
 )
+packaging_packages=(dpkg-dev file)
 development_packages=(
   libjpeg-turbo-progs
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -24,9 +26,10 @@ development_packages=(
 
 case ${1:-all} in
 program) packages=("${program_packages[@]}") ;;
-all) packages=("${program_packages[@]}" "${development_packages[@]}") ;;
+package) packages=("${program_packages[@]}" "${packaging_packages[@]}") ;;
+all) packages=("${program_packages[@]}" "${packaging_packages[@]}" "${development_packages[@]}") ;;
 *)
-  echo "usage: $0 [program|all]" >&2
+  echo "usage: $0 [program|package|all]" >&2
   exit 2
   ;;
 esac
