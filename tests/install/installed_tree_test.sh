@@ -134,6 +134,8 @@ check_wayland() {
     local runtime display window
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
+    # XWayland's socket folder, which X servers make when it is missing; weston does not.
+    [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
     XDG_RUNTIME_DIR=$runtime weston --no-config --backend=headless-backend.so --xwayland \
         --socket=korvanta-test --width=1280 --height=800 >"$runtime/weston.log" 2>&1 &
     pids+=($!)
