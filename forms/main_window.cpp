@@ -3,6 +3,10 @@
 #include "picture/box/picture_box_definition.h"
 #include "picture/box/placement.h"
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 namespace korvanta {
 
 namespace {
@@ -11,6 +15,26 @@ namespace {
 constexpr const char* tabName = "选择夹1";
 constexpr int calculationPage = 1;
 constexpr int diagramPage = 2;
+constexpr const char* diagramPageCaption = "\xB5\xE7\xC2\xB7\xB4\xF3\xC8\xAB"; // 电路大全
+
+// The captions of the labels; each also names the edit box beside it for a screen reader.
+constexpr const char* diameterCaption =
+    "\xB5\xA5\xB8\xF9\xC6\xE1\xB0\xFC\xCF\xDF\xD6\xB1\xBE\xB6\xA3\xBA"; // 单根漆包线直径：
+constexpr const char* countCaption =
+    "    \xC6\xE1\xB0\xFC\xCF\xDF\xB8\xF9\xCA\xFD\xA3\xBA"; // 漆包线根数：
+constexpr const char* totalCaption =
+    "\xD7\xDC\xC3\xE6\xBB\xFD\xA3\xA8\xC6\xBD\xB7\xBD\xA3\xA9\xA3\xBA"; // 总面积（平方）：
+
+// An accessible name taken from a caption, without the spaces that only place the caption.
+std::function<std::string()> namedAfter(std::string_view caption) {
+    const std::size_t first = caption.find_first_not_of(' ');
+    const std::size_t last = caption.find_last_not_of(' ');
+    std::string name;
+    if (first != std::string_view::npos) {
+        name = caption.substr(first, last - first + 1);
+    }
+    return [name] { return name; };
+}
 
 ElementRecord onPage(int page, ElementRecord record) {
     record.parentTab = tabName;
@@ -18,7 +42,8 @@ ElementRecord onPage(int page, ElementRecord record) {
     return record;
 }
 
-ElementRecord editBox(const char* name, int left, int top, int width, int height, bool visible) {
+ElementRecord editBox(const char* name, int left, int top, int width, int height, bool visible,
+                      std::function<std::string()> accessibleName = {}) {
     ElementRecord record;
     record.name = name;
     record.kind = ElementKind::EditBox;
@@ -29,6 +54,7 @@ ElementRecord editBox(const char* name, int left, int top, int width, int height
     record.visible = visible;
     record.tabStop = true;
     record.settings = EditBoxSettings{};
+    record.accessibleName = std::move(accessibleName);
     return onPage(calculationPage, record);
 }
 
@@ -72,6 +98,7 @@ ElementRecord diagramList(std::vector<std::string> rows, std::vector<EventBindin
     settings.columns = {{"\xB5\xE7\xC2\xB7\xCD\xBC", 560}}; // 电路图
     settings.rows = std::move(rows);
     record.settings = std::move(settings);
+    record.accessibleName = namedAfter(diagramPageCaption);
     return onPage(diagramPage, record);
 }
 
@@ -87,7 +114,7 @@ ElementRecord tabControl() {
     settings.pages = {
         {"\xC6\xE1\xB0\xFC\xCF\xDF\xBC\xC6\xCB\xE3", // 漆包线计算
          {"编辑框3", "标签3", "编辑框4", "按钮1", "标签2", "编辑框2", "标签1", "编辑框1"}},
-        {"\xB5\xE7\xC2\xB7\xB4\xF3\xC8\xAB", {"超级列表框1"}}, // 电路大全
+        {diagramPageCaption, {"超级列表框1"}},
     };
     record.settings = std::move(settings);
     return record;
@@ -123,19 +150,14 @@ WindowDefinition mainWindowDefinition(const MainWindowContent& content) {
     definition.window = mainWindowRecord();
     definition.elements = {
         diagramList(content.diagramRows, content.listDoubleClick),
-        editBox("编辑框3", 104, 100, 473, 32, true),
-        label(
-            "标签3", 8, 103,
-            "\xD7\xDC\xC3\xE6\xBB\xFD\xA3\xA8\xC6\xBD\xB7\xBD\xA3\xA9\xA3\xBA"), // 总面积（平方）：
+        editBox("编辑框3", 104, 100, 473, 32, true, namedAfter(totalCaption)),
+        label("标签3", 8, 103, totalCaption),
         editBox("编辑框4", 152, 168, 104, 48, false),
         calculateButton(content.buttonClick),
-        label("标签2", 8, 67,
-              "    \xC6\xE1\xB0\xFC\xCF\xDF\xB8\xF9\xCA\xFD\xA3\xBA"), // 漆包线根数：
-        editBox("编辑框2", 103, 64, 473, 32, true),
-        label(
-            "标签1", 8, 32,
-            "\xB5\xA5\xB8\xF9\xC6\xE1\xB0\xFC\xCF\xDF\xD6\xB1\xBE\xB6\xA3\xBA"), // 单根漆包线直径：
-        editBox("编辑框1", 103, 29, 473, 32, true),
+        label("标签2", 8, 67, countCaption),
+        editBox("编辑框2", 103, 64, 473, 32, true, namedAfter(countCaption)),
+        label("标签1", 8, 32, diameterCaption),
+        editBox("编辑框1", 103, 29, 473, 32, true, namedAfter(diameterCaption)),
         tabControl(),
         banner(content.banner),
     };

@@ -33,7 +33,7 @@ std::vector<EventBinding> viewerCreated() {
 
 void loadProgramWindows() {
     registerWindowDefinition(mainWindowDefinition(mainWindowContent()));
-    registerWindowDefinition(viewerWindowDefinition(viewerCreated()));
+    registerWindowDefinition(viewerWindowDefinition(viewerCreated(), selectedDiagramName));
     setProgramIcon(byteBlockFromStored(assets::programIconStored()));
 }
 

@@ -3,9 +3,12 @@
 #include "picture/box/picture_box_definition.h"
 #include "picture/box/placement.h"
 
+#include <utility>
+
 namespace korvanta {
 
-WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created) {
+WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created,
+                                        std::function<std::string()> pictureName) {
     WindowDefinition definition;
     WindowRecord& window = definition.window;
     window.name = "ViewerWindow";
@@ -23,6 +26,7 @@ WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created) {
     PictureBoxDefinition picture;
     picture.displayMode = static_cast<int>(DisplayMode::FitCentre);
     box.settings = PicBoxSettings{serializePictureBoxDefinition(picture)};
+    box.accessibleName = std::move(pictureName);
     definition.elements = {box};
     return definition;
 }

@@ -3,6 +3,7 @@
 #include "gallery/diagram_catalog.h"
 #include "toolkit/toolkit.h"
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -28,6 +29,11 @@ void showSelectedDiagram() {
                           std::vector<std::uint8_t>(picture.begin(), picture.end()));
         }
     }
+}
+
+std::string selectedDiagramName() {
+    const std::optional<DiagramEntry> entry = diagramCatalog(selectedDiagram);
+    return entry ? std::string(entry->rowText) : std::string();
 }
 
 } // namespace korvanta

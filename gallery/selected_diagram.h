@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace korvanta {
 
@@ -12,5 +13,9 @@ void openSelectedDiagram();
 
 // Created of the viewer: gives its picture box the picture of the remembered row.
 void showSelectedDiagram();
+
+// The row text of the remembered row (GBK), what the viewer's picture box is called for a screen
+// reader; empty when the row is none of the catalogue's.
+std::string selectedDiagramName();
 
 } // namespace korvanta

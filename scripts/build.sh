@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Configures and builds the program, its tests and benchmarks into build/.
+# Configures and builds into build/: everything (the program, its tests and benchmarks), or with
+# the argument "program" only the program, which needs no more than Qt Widgets and libjpeg-turbo.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+case ${1:-all} in
+program) tests=OFF target=(--target korvanta) ;;
+all) tests=ON target=() ;;
+*)
+  echo "usage: $0 [program|all]" >&2
+  exit 2
+  ;;
+esac
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKORVANTA_BUILD_TESTS="$tests" >/dev/null
+cmake --build "$build" --parallel "$(nproc)" "${target[@]}"

@@ -4,6 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKORVANTA_BUILD_ASSET_GENERATOR=ON >/dev/null
 cmake --build "$build" --target korvanta_asset_generator
 QT_QPA_PLATFORM=offscreen "$build/tools/korvanta_asset_generator" "$root/assets"

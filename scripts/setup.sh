@@ -1,18 +1,38 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the tests and the asset generator need and is not there yet.
+# Installs the Debian 12 packages that are missing for what is asked:
+#   program  building and running the program (./scripts/run.sh)
+#   package  that, and making the Debian package (./scripts/make-deb.sh)
+#   all      everything, the default: also the tests, benchmarks, fuzz targets and screenshots
+#            (./scripts/test.sh)
 set -euo pipefail
 
-packages=(
+program_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg62-turbo-dev libjpeg-turbo-progs
+  libjpeg62-turbo-dev
+  fonts-wqy-microhei
+)
+packaging_packages=(dpkg-dev file)
+development_packages=(
+  libjpeg-turbo-progs
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   libgif-dev libstb-dev
-  fonts-wqy-microhei
-  xvfb openbox metacity libxcb1-dev libxcb-xtest0-dev
   locales-all
+  xvfb openbox metacity x11-utils libxcb1-dev libxcb-xtest0-dev
+  weston xwayland qt6-wayland
+  desktop-file-utils appstream
 )
+
+case ${1:-all} in
+program) packages=("${program_packages[@]}") ;;
+package) packages=("${program_packages[@]}" "${packaging_packages[@]}") ;;
+all) packages=("${program_packages[@]}" "${packaging_packages[@]}" "${development_packages[@]}") ;;
+*)
+  echo "usage: $0 [program|package|all]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "shell/start_program.h"
 
 #include "forms/program_windows.h"
+#include "shell/desktop_integration.h"
 #include "toolkit/element_factory.h"
 #include "toolkit/runtime_state.h"
 #include "toolkit/toolkit.h"
@@ -33,6 +34,8 @@ int startProgram(char* programName) {
     static char fixedName[] = "korvanta";
     int argumentCount = 1;
     char* arguments[] = {programName != nullptr ? programName : fixedName, nullptr};
+    preferX11Platform();
+    nameProgramForDesktop();
     QApplication application(argumentCount, arguments);
 #ifdef KORVANTA_TEST_HOOKS
     echoAndDismissErrorBoxes();

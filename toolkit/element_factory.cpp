@@ -214,6 +214,9 @@ std::optional<BuiltElement> buildElement(const std::string& windowName, const El
     }
     built->widget->setGeometry(record.left, record.top, record.width, record.height);
     built->widget->setEnabled(!record.disabled);
+    if (record.accessibleName) {
+        built->widget->setAccessibleName(qStringFromGbk(record.accessibleName()));
+    }
     built->widget->setProperty("korvantaElement", QString::fromStdString(record.name));
     return built;
 }

@@ -111,6 +111,9 @@ struct ElementRecord {
     int cursor = 0; // 0: the kind's own pointer
     std::vector<EventBinding> bindings;
     KindSettings settings;
+    // What a screen reader calls the element (GBK), asked as the element is built; none or empty:
+    // what the kind itself gives (a button's caption, the captions of a tab's pages).
+    std::function<std::string()> accessibleName;
 };
 
 // Elements in definition order: stacking order (first on top) and tie-breaker of focus moves.
