@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <utility>
 
 namespace korvanta {
 
@@ -46,15 +47,15 @@ bool isFocusableKind(ElementKind kind) {
 
 } // namespace
 
-FormWindow::FormWindow(const WindowDefinition& definition)
-    : QWidget(nullptr, flagsFor(definition.window)), definition_(definition) {
+FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition)
+    : QWidget(nullptr, flagsFor(definition->window)), definition_(std::move(definition)) {
     applyWindowRecord();
 }
 
 FormWindow::~FormWindow() = default;
 
 void FormWindow::applyWindowRecord() {
-    const WindowRecord& record = definition_.window;
+    const WindowRecord& record = definition_->window;
     setWindowTitle(qStringFromGbk(record.caption));
     setFont(defaultGuiFont());
     QPalette background = palette();
@@ -72,14 +73,14 @@ QWidget* FormWindow::containerFor(const ElementRecord& record) {
         return this;
     }
     const auto tab = elementIndex(record.parentTab);
-    if (!tab || definition_.elements[static_cast<std::size_t>(*tab)].kind != ElementKind::Tab) {
+    if (!tab || definition_->elements[static_cast<std::size_t>(*tab)].kind != ElementKind::Tab) {
         return nullptr;
     }
     return elements_[static_cast<std::size_t>(*tab)].widget;
 }
 
 bool FormWindow::buildElements() {
-    const auto& records = definition_.elements;
+    const auto& records = definition_->elements;
     elements_.assign(records.size(), {});
     // Tab controls first, so that their pages' elements have a container; otherwise from the
     // last element to the first.
@@ -133,7 +134,7 @@ void FormWindow::stackInDefinitionOrder() {
 void FormWindow::showFirstPages() {
     for (std::size_t index = 0; index < elements_.size(); ++index) {
         applyVisibility(static_cast<int>(index));
-        if (definition_.elements[index].kind != ElementKind::Tab) {
+        if (definition_->elements[index].kind != ElementKind::Tab) {
             continue;
         }
         auto* tab = static_cast<TabControl*>(elements_[index].widget);
@@ -145,7 +146,7 @@ void FormWindow::showFirstPages() {
 }
 
 std::optional<int> FormWindow::elementIndex(std::string_view elementName) const {
-    return findElement(definition_, elementName);
+    return findElement(*definition_, elementName);
 }
 
 std::optional<int> FormWindow::elementOfWidget(const QWidget* widget) const {
@@ -170,7 +171,7 @@ std::vector<FocusEntry> FormWindow::focusEntries() const {
     std::vector<FocusEntry> entries;
     entries.reserve(elements_.size());
     for (std::size_t index = 0; index < elements_.size(); ++index) {
-        const ElementRecord& record = definition_.elements[index];
+        const ElementRecord& record = definition_->elements[index];
         const QWidget* widget = elements_[index].widget;
         entries.push_back({isFocusableKind(record.kind), widget->isVisibleTo(this),
                            widget->isEnabledTo(this), record.tabStop, record.tabOrder});
@@ -199,7 +200,7 @@ int FormWindow::currentPage(int tabIndex) const {
 }
 
 void FormWindow::applyVisibility(int index) {
-    const ElementRecord& record = definition_.elements[static_cast<std::size_t>(index)];
+    const ElementRecord& record = definition_->elements[static_cast<std::size_t>(index)];
     bool shown = element(index).visibleFlag;
     if (!record.parentTab.empty()) {
         const auto tab = elementIndex(record.parentTab);
@@ -209,9 +210,9 @@ void FormWindow::applyVisibility(int index) {
 }
 
 void FormWindow::showPage(int tabIndex, int page) {
-    const ElementRecord& tabRecord = definition_.elements[static_cast<std::size_t>(tabIndex)];
+    const ElementRecord& tabRecord = definition_->elements[static_cast<std::size_t>(tabIndex)];
     for (std::size_t index = 0; index < elements_.size(); ++index) {
-        if (definition_.elements[index].parentTab == tabRecord.name) {
+        if (definition_->elements[index].parentTab == tabRecord.name) {
             applyVisibility(static_cast<int>(index));
         }
     }
@@ -241,7 +242,7 @@ void FormWindow::changePage(int tabIndex, int page) {
     // The bar has switched already, by whichever of its inputs; it goes back to the old page
     // before anything is painted and stays there while the change is asked for.
     showOnBar(tab.shownPage);
-    const std::string& tabName = definition_.elements[static_cast<std::size_t>(tabIndex)].name;
+    const std::string& tabName = definition_->elements[static_cast<std::size_t>(tabIndex)].name;
     EventRecord changing{name(), tabName, event::pageChanging, {}, false, 0};
     dispatchEvent(changing);
     if (handlerRefused(changing)) {
@@ -265,7 +266,7 @@ void FormWindow::moveFocus(bool forward) {
 
 void FormWindow::pressEnter() {
     const auto isEnabledDefaultButton = [this](int index) {
-        const ElementRecord& record = definition_.elements[static_cast<std::size_t>(index)];
+        const ElementRecord& record = definition_->elements[static_cast<std::size_t>(index)];
         const auto* settings = std::get_if<ButtonSettings>(&record.settings);
         return record.kind == ElementKind::Button && settings != nullptr && settings->isDefault &&
                element(index).widget->isEnabled();
@@ -278,7 +279,7 @@ void FormWindow::pressEnter() {
     }
     const auto focused = focusedElement();
     const EnterRule rule{focused && isEnabledDefaultButton(*focused),
-                         definition_.window.enterMovesFocus, firstDefault.has_value()};
+                         definition_->window.enterMovesFocus, firstDefault.has_value()};
     switch (enterAction(rule)) {
     case EnterAction::ClickFocused:
         static_cast<QPushButton*>(element(*focused).widget)->click();
@@ -306,7 +307,7 @@ bool FormWindow::handleKey(const QKeyEvent& key) {
         }
         return false;
     case Qt::Key_Escape:
-        if (modifiers == Qt::NoModifier && definition_.window.escCloses) {
+        if (modifiers == Qt::NoModifier && definition_->window.escCloses) {
             requestClose();
             return true;
         }
@@ -324,7 +325,7 @@ bool FormWindow::handleKey(const QKeyEvent& key) {
 }
 
 bool FormWindow::requestClose() {
-    if (tearingDown) {
+    if (lifetime_.tearingDown) {
         return false;
     }
     EventRecord closing{name(), name(), event::closing, {}, false, 0};
@@ -332,9 +333,36 @@ bool FormWindow::requestClose() {
     if (handlerRefused(closing)) {
         return false;
     }
-    tearingDown = true;
+    lifetime_.tearingDown = true;
     scheduleDestruction(this);
     return true;
+}
+
+void FormWindow::noteGotFocusRaisedOnOpen(std::optional<std::string> element) {
+    lifetime_.gotFocusRaisedOnOpen = std::move(element);
+}
+
+bool FormWindow::isGotFocusRaisedOnOpen(const std::string& element) {
+    const std::optional<std::string> raised = std::exchange(lifetime_.gotFocusRaisedOnOpen, {});
+    return raised == element;
+}
+
+void FormWindow::disableWhileModal(const std::vector<FormWindow*>& others) {
+    for (FormWindow* other : others) {
+        if (other != this) {
+            lifetime_.disabledWindows.emplace_back(other, other->isEnabled());
+            other->setEnabled(false);
+        }
+    }
+}
+
+void FormWindow::restoreWindowsDisabledWhileModal() {
+    for (auto& [window, wasEnabled] : lifetime_.disabledWindows) {
+        if (window) {
+            window->setEnabled(wasEnabled);
+        }
+    }
+    lifetime_.disabledWindows.clear();
 }
 
 namespace {
@@ -349,7 +377,7 @@ std::optional<FrameExtents>& learnedFrame() {
 } // namespace
 
 void FormWindow::placeOnScreen() {
-    const WindowRecord& record = definition_.window;
+    const WindowRecord& record = definition_->window;
     const Size outer{record.width, record.height};
     Point position{record.left, record.top};
     if (record.centred) {
@@ -423,7 +451,7 @@ bool FormWindow::event(QEvent* event) {
 // window on request (a taskbar, a key binding, a button they draw anyway); it comes straight back.
 // One defined to open minimised stays so until the person restores it.
 void FormWindow::changeEvent(QEvent* event) {
-    const WindowRecord& record = definition_.window;
+    const WindowRecord& record = definition_->window;
     if (event->type() == QEvent::WindowStateChange && isMinimized() && !record.minimiseButton &&
         record.showState != WindowShowState::Minimized) {
         QMetaObject::invokeMethod(

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,14 +31,14 @@ struct ElementInstance {
 // A top-level window built from its definition.
 class FormWindow : public QWidget {
   public:
-    explicit FormWindow(const WindowDefinition& definition);
+    explicit FormWindow(std::shared_ptr<const WindowDefinition> definition);
     ~FormWindow() override;
 
     // Creates the elements; false when one of them cannot be built.
     bool buildElements();
 
-    const WindowDefinition& definition() const { return definition_; }
-    const std::string& name() const { return definition_.window.name; }
+    const WindowDefinition& definition() const { return *definition_; }
+    const std::string& name() const { return definition_->window.name; }
     ElementInstance& element(int index) { return elements_[static_cast<std::size_t>(index)]; }
     std::optional<int> elementIndex(std::string_view elementName) const;
     // The element a widget belongs to as the element itself (a list's header does not count).
@@ -64,12 +65,22 @@ class FormWindow : public QWidget {
     // Outer size from the definition, placed by the start position rule.
     void placeOnScreen();
 
-    bool tearingDown = false;
-    // The element whose got focus the open raised itself (empty: the window); the first focus
-    // arrival after that raises nothing for it.
-    std::optional<std::string> gotFocusRaisedOnOpen;
-    std::vector<std::pair<QPointer<QWidget>, bool>> disabledWindows; // with former enabled state
-    QPointer<QWidget> activeBeforeOpening; // gets the activation back when this window goes
+    // A close request went ahead: the window takes no keys or focus events and waits to be
+    // destroyed.
+    bool isTearingDown() const { return lifetime_.tearingDown; }
+
+    // The open raises got focus with the showing for the element then holding the focus (empty:
+    // the window itself); the first focus arrival after that raises nothing for the same element.
+    void noteGotFocusRaisedOnOpen(std::optional<std::string> element);
+    bool isGotFocusRaisedOnOpen(const std::string& element);
+
+    // A modal open disables the other windows; closing gives each its former enabled state back.
+    void disableWhileModal(const std::vector<FormWindow*>& others);
+    void restoreWindowsDisabledWhileModal();
+
+    // The window that was active when this one opened gets the activation back when it goes.
+    void rememberActiveWindow(QWidget* active) { lifetime_.activeBeforeOpening = active; }
+    QPointer<QWidget> activeBeforeOpening() const { return lifetime_.activeBeforeOpening; }
 
   protected:
     bool event(QEvent* event) override;
@@ -87,7 +98,15 @@ class FormWindow : public QWidget {
     void registerOwnWidget(const QWidget* widget, int index);
     QWidget* containerFor(const ElementRecord& record);
 
-    const WindowDefinition& definition_;
+    struct Lifetime {
+        bool tearingDown = false;
+        std::optional<std::string> gotFocusRaisedOnOpen;
+        std::vector<std::pair<QPointer<QWidget>, bool>> disabledWindows; // with enabled state
+        QPointer<QWidget> activeBeforeOpening;
+    };
+
+    std::shared_ptr<const WindowDefinition> definition_;
+    Lifetime lifetime_;
     std::vector<ElementInstance> elements_;
     QHash<const QWidget*, int> ownWidgets_;
     std::optional<FrameExtents> assumedFrame_; // the frame the client size was made for

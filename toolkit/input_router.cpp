@@ -124,15 +124,11 @@ bool routePointer(QObject* watched, QMouseEvent& mouse) {
 
 void routeFocus(QObject* watched, int number) {
     const auto target = targetOf(watched);
-    if (!target || target->window->tearingDown) {
+    if (!target || target->window->isTearingDown()) {
         return;
     }
-    if (number == event::gotFocus && target->window->gotFocusRaisedOnOpen) {
-        const bool raisedOnOpen = *target->window->gotFocusRaisedOnOpen == target->element;
-        target->window->gotFocusRaisedOnOpen.reset();
-        if (raisedOnOpen) {
-            return;
-        }
+    if (number == event::gotFocus && target->window->isGotFocusRaisedOnOpen(target->element)) {
+        return;
     }
     EventRecord record{target->window->name(), target->element, number, {}, false, 0};
     dispatchEvent(record);
@@ -142,7 +138,7 @@ void routeFocus(QObject* watched, int number) {
 bool routeKey(QObject* watched, const QKeyEvent& key) {
     auto* widget = qobject_cast<QWidget*>(watched);
     FormWindow* window = formWindowOf(widget);
-    if (window == nullptr || !window->isEnabled() || window->tearingDown) {
+    if (window == nullptr || !window->isEnabled() || window->isTearingDown()) {
         return false;
     }
     return window->handleKey(key);

@@ -324,7 +324,8 @@ PropertyValue readProperty(std::string_view window, std::string_view element, in
         return open ? openWindowProperty(*open, number)
                     : definedWindowProperty(definition.window, number);
     }
-    const int index = elementOrFail(definition, element);
+    // An open window's elements are those of the definition it was built from.
+    const int index = elementOrFail(open ? open->definition() : definition, element);
     if (isCommonProperty(number)) {
         return open ? openElementCommonProperty(*open, index, number)
                     : definedElementProperty(definition.elements[static_cast<std::size_t>(index)],
@@ -346,7 +347,7 @@ void writeProperty(std::string_view window, std::string_view element, int number
         }
         return;
     }
-    const int index = elementOrFail(definition, element);
+    const int index = elementOrFail(open ? open->definition() : definition, element);
     if (isCommonProperty(number)) {
         if (open != nullptr) {
             writeOpenElementCommonProperty(*open, index, number, value);

@@ -41,9 +41,9 @@ bool bringBack(FormWindow& window) {
 }
 
 // The window and its elements, hidden; nothing that building sets off reaches a handler.
-std::unique_ptr<FormWindow> buildWindow(const WindowDefinition& definition) {
+std::unique_ptr<FormWindow> buildWindow(std::shared_ptr<const WindowDefinition> definition) {
     EventSuppression suppressed;
-    auto window = std::make_unique<FormWindow>(definition);
+    auto window = std::make_unique<FormWindow>(std::move(definition));
     if (!window->buildElements()) {
         return nullptr;
     }
@@ -87,30 +87,12 @@ std::optional<std::string> focusHolder(FormWindow& window) {
 void showWithFocus(FormWindow& window) {
     window.giveActivationFocus();
     const std::optional<std::string> holder = focusHolder(window);
-    window.gotFocusRaisedOnOpen = holder;
+    window.noteGotFocusRaisedOnOpen(holder);
     showAsDefined(window);
     if (holder) {
         EventRecord record{window.name(), *holder, event::gotFocus, {}, false, 0};
         dispatchEvent(record);
     }
-}
-
-void disableOtherWindows(FormWindow& modal) {
-    for (FormWindow* other : openInstances()) {
-        if (other != &modal) {
-            modal.disabledWindows.emplace_back(other, other->isEnabled());
-            other->setEnabled(false);
-        }
-    }
-}
-
-void restoreDisabledWindows(FormWindow& modal) {
-    for (auto& [window, wasEnabled] : modal.disabledWindows) {
-        if (window) {
-            window->setEnabled(wasEnabled);
-        }
-    }
-    modal.disabledWindows.clear();
 }
 
 // The nested event loop of a modal open: it runs while the window is the current modal window,
@@ -142,7 +124,7 @@ void destroyWindow(QPointer<FormWindow> window) {
     if (!window) {
         return;
     }
-    restoreDisabledWindows(*window);
+    window->restoreWindowsDisabledWhileModal();
     raiseWindowEvent(*window, event::destroying);
     if (!window) {
         return;
@@ -153,7 +135,7 @@ void destroyWindow(QPointer<FormWindow> window) {
     if (const auto found = all.find(name); found != all.end() && found->second == window) {
         all.erase(found);
     }
-    QPointer<QWidget> reactivated = window->activeBeforeOpening;
+    const QPointer<QWidget> reactivated = window->activeBeforeOpening();
     delete window.data();
     if (reactivated && reactivated->isEnabled() && reactivated->isVisible()) {
         reactivated->activateWindow();
@@ -171,21 +153,23 @@ void destroyWindow(QPointer<FormWindow> window) {
 enum class OpenKind { Modeless, Modal, Startup };
 
 bool openFromDefinition(std::string_view name, OpenKind kind) {
-    const WindowDefinition* definition = findWindowDefinition(name);
+    std::shared_ptr<const WindowDefinition> definition = sharedWindowDefinition(name);
     if (definition == nullptr) {
         return false;
     }
-    if (FormWindow* existing = openInstance(name); existing != nullptr && !existing->tearingDown) {
+    if (FormWindow* existing = openInstance(name);
+        existing != nullptr && !existing->isTearingDown()) {
         return bringBack(*existing);
     }
     installInputRouter();
     QCoreApplication::processEvents();
-    std::unique_ptr<FormWindow> built = buildWindow(*definition);
+    const bool visible = definition->window.visible;
+    std::unique_ptr<FormWindow> built = buildWindow(std::move(definition));
     if (!built) {
         return false;
     }
     QPointer<FormWindow> window(built.release());
-    window->activeBeforeOpening = QApplication::activeWindow();
+    window->rememberActiveWindow(QApplication::activeWindow());
     instances()[std::string(name)] = window;
 
     raiseWindowEvent(*window, event::created);
@@ -198,15 +182,15 @@ bool openFromDefinition(std::string_view name, OpenKind kind) {
     if (!window) {
         return true;
     }
-    if (definition->window.visible) {
+    if (visible) {
         showWithFocus(*window);
     }
     if (!window) {
         return true;
     }
     if (kind == OpenKind::Modal) {
-        disableOtherWindows(*window);
-        if (definition->window.visible) {
+        window->disableWhileModal(openInstances());
+        if (visible) {
             waitUntilDestroyed(*window);
         }
     }

@@ -8,37 +8,41 @@ namespace korvanta {
 
 namespace {
 
-// Held by pointer so that a definition stays where it is while others are added.
-std::vector<std::unique_ptr<WindowDefinition>>& definitions() {
-    static std::vector<std::unique_ptr<WindowDefinition>> all;
+std::vector<std::shared_ptr<const WindowDefinition>>& definitions() {
+    static std::vector<std::shared_ptr<const WindowDefinition>> all;
     return all;
 }
 
 } // namespace
 
 void registerWindowDefinition(WindowDefinition definition) {
+    auto held = std::make_shared<const WindowDefinition>(std::move(definition));
     auto& all = definitions();
-    const auto same = std::find_if(all.begin(), all.end(), [&](const auto& held) {
-        return held->window.name == definition.window.name;
+    const auto same = std::find_if(all.begin(), all.end(), [&](const auto& other) {
+        return other->window.name == held->window.name;
     });
     if (same != all.end()) {
-        **same = std::move(definition);
+        *same = std::move(held);
         return;
     }
-    all.push_back(std::make_unique<WindowDefinition>(std::move(definition)));
+    all.push_back(std::move(held));
 }
 
 void clearWindowDefinitions() {
     definitions().clear();
 }
 
-const WindowDefinition* findWindowDefinition(std::string_view name) {
+std::shared_ptr<const WindowDefinition> sharedWindowDefinition(std::string_view name) {
     for (const auto& held : definitions()) {
         if (held->window.name == name) {
-            return held.get();
+            return held;
         }
     }
     return nullptr;
+}
+
+const WindowDefinition* findWindowDefinition(std::string_view name) {
+    return sharedWindowDefinition(name).get();
 }
 
 } // namespace korvanta

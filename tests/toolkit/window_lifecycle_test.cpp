@@ -275,6 +275,26 @@ TEST_F(WindowLifecycle, StartupWindowThatCannotBeBuiltIsFatal) {
                 runtimeErrorText(runtimeMessage::startupWindowFailed, 0) + "$");
 }
 
+TEST_F(WindowLifecycle, OpenWindowKeepsTheDefinitionItWasBuiltFromWhenItIsReplaced) {
+    ASSERT_TRUE(openWindow("TabWindow"));
+    WindowDefinition replacement = *findWindowDefinition("TabWindow");
+    replacement.elements.erase(replacement.elements.begin()); // 编辑框1 goes, the others move up
+    registerWindowDefinition(std::move(replacement));
+
+    writeProperty("TabWindow", "编辑框2", property::text, std::string("2"));
+    EXPECT_EQ(std::get<std::string>(readProperty("TabWindow", "编辑框2", property::text)), "2");
+    EXPECT_EQ(std::get<std::string>(readProperty("TabWindow", "编辑框1", property::text)), "");
+    FormWindow* open = openInstance("TabWindow");
+    EXPECT_EQ(open->definition().elements.size(), 3U);
+
+    open->close();
+    ASSERT_TRUE(waitUntilClosed("TabWindow"));
+    ASSERT_TRUE(openWindow("TabWindow"));
+    EXPECT_EQ(openInstance("TabWindow")->definition().elements.size(), 2U);
+    openInstance("TabWindow")->close();
+    ASSERT_TRUE(waitUntilClosed("TabWindow"));
+}
+
 TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {
     // Common properties give the defined values.
     EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "列表1", property::left)), 10);
