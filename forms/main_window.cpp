@@ -111,11 +111,8 @@ ElementRecord tabControl() {
     record.width = 592;
     record.height = 352;
     TabSettings settings;
-    settings.pages = {
-        {"\xC6\xE1\xB0\xFC\xCF\xDF\xBC\xC6\xCB\xE3", // 漆包线计算
-         {"编辑框3", "标签3", "编辑框4", "按钮1", "标签2", "编辑框2", "标签1", "编辑框1"}},
-        {diagramPageCaption, {"超级列表框1"}},
-    };
+    settings.pageCaptions = {"\xC6\xE1\xB0\xFC\xCF\xDF\xBC\xC6\xCB\xE3", // 漆包线计算
+                             diagramPageCaption};
     record.settings = std::move(settings);
     return record;
 }

@@ -83,10 +83,10 @@ BuiltElement buildButton(const std::string& windowName, const ElementRecord& rec
 
 BuiltElement buildTab(const TabSettings& settings, QWidget* container) {
     auto* tab = new TabControl(container);
-    for (const TabPage& page : settings.pages) {
-        tab->tabBar()->addTab(qStringFromGbk(page.caption));
+    for (const std::string& caption : settings.pageCaptions) {
+        tab->tabBar()->addTab(qStringFromGbk(caption));
     }
-    tab->tabBar()->setCurrentIndex(settings.pages.empty() ? -1 : 0);
+    tab->tabBar()->setCurrentIndex(settings.pageCaptions.empty() ? -1 : 0);
     return {tab, tab->tabBar(), {tab, tab->tabBar()}};
 }
 
@@ -217,7 +217,6 @@ std::optional<BuiltElement> buildElement(const std::string& windowName, const El
     if (record.accessibleName) {
         built->widget->setAccessibleName(qStringFromGbk(record.accessibleName()));
     }
-    built->widget->setProperty("korvantaElement", QString::fromStdString(record.name));
     return built;
 }
 

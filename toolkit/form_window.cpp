@@ -216,18 +216,7 @@ void FormWindow::showPage(int tabIndex, int page) {
             applyVisibility(static_cast<int>(index));
         }
     }
-    const auto* settings = std::get_if<TabSettings>(&tabRecord.settings);
-    if (settings == nullptr || page < 1 || page > static_cast<int>(settings->pages.size())) {
-        return;
-    }
-    std::vector<int> pageElements;
-    for (const std::string& elementName :
-         settings->pages[static_cast<std::size_t>(page - 1)].elements) {
-        if (const auto index = elementIndex(elementName)) {
-            pageElements.push_back(*index);
-        }
-    }
-    if (const auto target = pageFocus(focusEntries(), pageElements)) {
+    if (const auto target = pageFocus(focusEntries(), pageMembers(*definition_, tabIndex, page))) {
         focusElement(*target, Qt::OtherFocusReason);
     }
 }

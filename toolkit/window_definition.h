@@ -66,13 +66,9 @@ struct ButtonSettings {
     bool isDefault = false;
 };
 
-struct TabPage {
-    std::string caption;               // GBK
-    std::vector<std::string> elements; // names, in the page list's order
-};
-
+// The elements of a page are those whose parent is that page of the tab control.
 struct TabSettings {
-    std::vector<TabPage> pages;
+    std::vector<std::string> pageCaptions; // GBK
 };
 
 struct ListColumn {
@@ -124,5 +120,9 @@ struct WindowDefinition {
 
 // Index of the element of that name, or none.
 std::optional<int> findElement(const WindowDefinition& definition, std::string_view name);
+
+// The list of a page (from 1) of a tab control: the elements on it, in definition order, which is
+// their stacking order on the page.
+std::vector<int> pageMembers(const WindowDefinition& definition, int tabIndex, int page);
 
 } // namespace korvanta

@@ -150,9 +150,7 @@ void destroyWindow(QPointer<FormWindow> window) {
     }
 }
 
-enum class OpenKind { Modeless, Modal, Startup };
-
-bool openFromDefinition(std::string_view name, OpenKind kind) {
+bool openFromDefinition(std::string_view name, bool modal) {
     std::shared_ptr<const WindowDefinition> definition = sharedWindowDefinition(name);
     if (definition == nullptr) {
         return false;
@@ -188,7 +186,7 @@ bool openFromDefinition(std::string_view name, OpenKind kind) {
     if (!window) {
         return true;
     }
-    if (kind == OpenKind::Modal) {
+    if (modal) {
         window->disableWhileModal(openInstances());
         if (visible) {
             waitUntilDestroyed(*window);
@@ -227,11 +225,11 @@ void scheduleDestruction(FormWindow* window) {
 }
 
 bool openWindow(std::string_view window, std::string_view /*owner*/, bool modal) {
-    return openFromDefinition(window, modal ? OpenKind::Modal : OpenKind::Modeless);
+    return openFromDefinition(window, modal);
 }
 
 void openStartupWindow(std::string_view window) {
-    if (!openFromDefinition(window, OpenKind::Startup)) {
+    if (!openFromDefinition(window, false)) {
         reportRuntimeError(runtimeMessage::startupWindowFailed);
     }
 }

@@ -36,14 +36,7 @@ class MainWindowFocus : public ::testing::Test {
         return definition.elements[static_cast<std::size_t>(*index)].name;
     }
 
-    std::vector<int> pageList(int page) const {
-        std::vector<int> indexes;
-        const auto& tab = std::get<TabSettings>(definition.elements[9].settings);
-        for (const std::string& name : tab.pages[static_cast<std::size_t>(page - 1)].elements) {
-            indexes.push_back(indexOf(name));
-        }
-        return indexes;
-    }
+    std::vector<int> pageList(int page) const { return pageMembers(definition, 9, page); }
 
     WindowDefinition definition;
 };

@@ -140,7 +140,7 @@ WindowDefinition tabWindow() {
     tab.bindings = {{event::pageChanging,
                      recordingPage("TabWindow:pageChanging", &Recorder::pageChangingAnswer)},
                     {event::pageChanged, recordingPage("TabWindow:pageChanged", nullptr)}};
-    tab.settings = TabSettings{{{"One", {"编辑框1"}}, {"Two", {"编辑框2"}}}};
+    tab.settings = TabSettings{{"One", "Two"}};
     definition.elements = {first, second, tab};
     return definition;
 }
