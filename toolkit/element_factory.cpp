@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <utility>
 
 namespace korvanta {
 
@@ -36,8 +37,18 @@ void blackOnWhite(QWidget* widget) {
     widget->setPalette(palette);
 }
 
-BuiltElement buildEditBox(const EditBoxSettings& settings, QWidget* container) {
-    auto* box = new QLineEdit(container);
+// Every element stands at its rectangle before its kind's settings apply, so that a setting may
+// change its size (a picture box in AutoSize fits itself to its picture).
+template <typename Widget, typename... Arguments>
+Widget* createAt(const QRect& rectangle, Arguments&&... arguments) {
+    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
+    widget->setGeometry(rectangle);
+    return widget;
+}
+
+BuiltElement buildEditBox(const EditBoxSettings& settings, const QRect& rectangle,
+                          QWidget* container) {
+    auto* box = createAt<QLineEdit>(rectangle, container);
     box->setFrame(true);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setReadOnly(settings.readOnly);
@@ -54,8 +65,8 @@ BuiltElement buildEditBox(const EditBoxSettings& settings, QWidget* container) {
     return {box, box, {box}};
 }
 
-BuiltElement buildLabel(const LabelSettings& settings, QWidget* container) {
-    auto* label = new QLabel(container);
+BuiltElement buildLabel(const LabelSettings& settings, const QRect& rectangle, QWidget* container) {
+    auto* label = createAt<QLabel>(rectangle, container);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -69,8 +80,9 @@ BuiltElement buildLabel(const LabelSettings& settings, QWidget* container) {
 }
 
 BuiltElement buildButton(const std::string& windowName, const ElementRecord& record,
-                         const ButtonSettings& settings, QWidget* container) {
-    auto* button = new QPushButton(qStringFromGbk(settings.caption), container);
+                         const ButtonSettings& settings, const QRect& rectangle,
+                         QWidget* container) {
+    auto* button = createAt<QPushButton>(rectangle, qStringFromGbk(settings.caption), container);
     button->setAutoDefault(false);
     button->setDefault(settings.isDefault);
     QObject::connect(button, &QPushButton::clicked, button,
@@ -81,8 +93,8 @@ BuiltElement buildButton(const std::string& windowName, const ElementRecord& rec
     return {button, button, {button}};
 }
 
-BuiltElement buildTab(const TabSettings& settings, QWidget* container) {
-    auto* tab = new TabControl(container);
+BuiltElement buildTab(const TabSettings& settings, const QRect& rectangle, QWidget* container) {
+    auto* tab = createAt<TabControl>(rectangle, container);
     for (const std::string& caption : settings.pageCaptions) {
         tab->tabBar()->addTab(qStringFromGbk(caption));
     }
@@ -106,8 +118,9 @@ class ReportList : public QTreeWidget {
     }
 };
 
-BuiltElement buildListView(const ListViewSettings& settings, QWidget* container) {
-    auto* list = new ReportList(container);
+BuiltElement buildListView(const ListViewSettings& settings, const QRect& rectangle,
+                           QWidget* container) {
+    auto* list = createAt<ReportList>(rectangle, container);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
@@ -140,12 +153,13 @@ BuiltElement buildListView(const ListViewSettings& settings, QWidget* container)
     return {list, list, {list, list->viewport()}};
 }
 
-std::optional<BuiltElement> buildPicBox(const PicBoxSettings& settings, QWidget* container) {
+std::optional<BuiltElement> buildPicBox(const PicBoxSettings& settings, const QRect& rectangle,
+                                        QWidget* container) {
     const auto definition = parsePictureBoxDefinition(settings.record);
     if (!definition) {
         return std::nullopt;
     }
-    auto* box = new PictureBox(*definition, container);
+    auto* box = new PictureBox(*definition, rectangle, container);
     box->setFocusPolicy(Qt::NoFocus);
     return BuiltElement{box, nullptr, {box}};
 }
@@ -156,35 +170,36 @@ template <typename Settings> const Settings* settingsOf(const ElementRecord& rec
 
 std::optional<BuiltElement> buildByKind(const std::string& windowName, const ElementRecord& record,
                                         QWidget* container) {
+    const QRect rectangle(record.left, record.top, record.width, record.height);
     switch (record.kind) {
     case ElementKind::EditBox:
         if (const auto* settings = settingsOf<EditBoxSettings>(record)) {
-            return buildEditBox(*settings, container);
+            return buildEditBox(*settings, rectangle, container);
         }
         break;
     case ElementKind::Label:
         if (const auto* settings = settingsOf<LabelSettings>(record)) {
-            return buildLabel(*settings, container);
+            return buildLabel(*settings, rectangle, container);
         }
         break;
     case ElementKind::Button:
         if (const auto* settings = settingsOf<ButtonSettings>(record)) {
-            return buildButton(windowName, record, *settings, container);
+            return buildButton(windowName, record, *settings, rectangle, container);
         }
         break;
     case ElementKind::Tab:
         if (const auto* settings = settingsOf<TabSettings>(record)) {
-            return buildTab(*settings, container);
+            return buildTab(*settings, rectangle, container);
         }
         break;
     case ElementKind::ListView:
         if (const auto* settings = settingsOf<ListViewSettings>(record)) {
-            return buildListView(*settings, container);
+            return buildListView(*settings, rectangle, container);
         }
         break;
     case ElementKind::PicBox:
         if (const auto* settings = settingsOf<PicBoxSettings>(record)) {
-            return buildPicBox(*settings, container);
+            return buildPicBox(*settings, rectangle, container);
         }
         break;
     case ElementKind::Window:
@@ -212,7 +227,6 @@ std::optional<BuiltElement> buildElement(const std::string& windowName, const El
     if (!built) {
         return std::nullopt;
     }
-    built->widget->setGeometry(record.left, record.top, record.width, record.height);
     built->widget->setEnabled(!record.disabled);
     if (record.accessibleName) {
         built->widget->setAccessibleName(qStringFromGbk(record.accessibleName()));

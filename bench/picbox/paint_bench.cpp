@@ -123,8 +123,7 @@ void BM_RepaintViewerBox(benchmark::State& state) {
     PictureBoxDefinition definition;
     definition.displayMode = int(DisplayMode::FitCentre);
     definition.picture = lineDiagramBmp();
-    PictureBox box(definition, nullptr);
-    box.resize(boxWidth, boxHeight);
+    PictureBox box(definition, QRect(0, 0, boxWidth, boxHeight), nullptr);
     if (!box.holdsPicture()) {
         state.SkipWithError("the bitmap did not decode");
         return;

@@ -25,8 +25,10 @@ DisplayMode definitionDisplayMode(int mode) {
 
 } // namespace
 
-PictureBox::PictureBox(const PictureBoxDefinition& definition, QWidget* parent)
+PictureBox::PictureBox(const PictureBoxDefinition& definition, const QRect& rectangle,
+                       QWidget* parent)
     : QWidget(parent), animationTimer_(new QTimer(this)) {
+    setGeometry(rectangle);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);

@@ -21,9 +21,10 @@ namespace korvanta {
 // set and paints the picture over its background by its display mode.
 class PictureBox : public QWidget {
   public:
-    // Creates the box, then applies the definition: playAnimation, the background, the picture
-    // (as a picture write does), the display mode (3 gives AutoSize) and the border.
-    PictureBox(const PictureBoxDefinition& definition, QWidget* parent);
+    // Creates the box at its rectangle, then applies the definition: playAnimation, the
+    // background, the picture (as a picture write does), the display mode (3 gives AutoSize, which
+    // sizes the box to its picture) and the border.
+    PictureBox(const PictureBoxDefinition& definition, const QRect& rectangle, QWidget* parent);
     ~PictureBox() override;
 
     void setBorder(int border); // clamped to 0..5

@@ -63,8 +63,7 @@ QRect inDevicePixels(const QRect& logical, qreal ratio) {
 // The viewer's box showing one built-in diagram.
 class CatalogueViewer {
   public:
-    explicit CatalogueViewer(int index) : box_(viewerBox(), nullptr) {
-        box_.resize(896, 560);
+    explicit CatalogueViewer(int index) : box_(viewerBox(), QRect(0, 0, 896, 560), nullptr) {
         box_.setPicture(byteBlockFromStored(assets::diagramPictureStored(index)));
     }
     PictureBox& box() { return box_; }
@@ -151,8 +150,7 @@ TEST(CataloguePicture, BannerIsDrawnPixelForPixel) {
     bannerBox.displayMode = int(DisplayMode::Stretch);
     const ByteBlock banner = byteBlockFromStored(assets::bannerStored());
     bannerBox.picture.assign(banner.begin(), banner.end());
-    PictureBox box(bannerBox, nullptr);
-    box.resize(592, 72);
+    PictureBox box(bannerBox, QRect(0, 0, 592, 72), nullptr);
     ASSERT_TRUE(box.holdsPicture());
     const QImage grabbed = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(grabbed.size(), inDevicePixels(QRect(0, 0, 592, 72), box.devicePixelRatioF()).size());

@@ -63,8 +63,7 @@ bool anyTimerRunning(const QObject& object) {
 class PictureBoxTest : public testing::Test {
   protected:
     PictureBox& box(const PictureBoxDefinition& definition, int width, int height) {
-        box_ = std::make_unique<PictureBox>(definition, &window_);
-        box_->setGeometry(0, 0, width, height);
+        box_ = std::make_unique<PictureBox>(definition, QRect(0, 0, width, height), &window_);
         return *box_;
     }
 
@@ -253,7 +252,7 @@ TEST_F(PictureBoxTest, TopLeftClipsWhatLiesBeyond) {
 TEST_F(PictureBoxTest, AutoSizeFitsTheBoxToThePicture) {
     const auto picture = test::solidBmpFile(30, 20, 0x0000FF);
     PictureBox& picBox = box(definition(1, 0x000000FF, 3, picture), 100, 100);
-    // The box was resized while it was created, before the test set its geometry.
+    EXPECT_EQ(picBox.size(), QSize(34, 24));
     EXPECT_EQ(picBox.displayMode(), 3);
     picBox.setPicture(test::solidBmpFile(40, 25, 0x00FF00));
     EXPECT_EQ(picBox.size(), QSize(44, 29));

@@ -1,6 +1,9 @@
 #include "main_window_fixture.h"
 #include "test_windows.h"
 
+#include "assets/assets.h"
+#include "picture/box/picture_box_definition.h"
+#include "picture/byte_block.h"
 #include "shell/test_hooks.h"
 #include "toolkit/form_window.h"
 #include "toolkit/runtime_error.h"
@@ -293,6 +296,41 @@ TEST_F(WindowLifecycle, OpenWindowKeepsTheDefinitionItWasBuiltFromWhenItIsReplac
     EXPECT_EQ(openInstance("TabWindow")->definition().elements.size(), 2U);
     openInstance("TabWindow")->close();
     ASSERT_TRUE(waitUntilClosed("TabWindow"));
+}
+
+// The box stands at its defined rectangle first; AutoSize then fits it to the 592 x 72 banner and
+// its border (2 pixels a side for a sunken border).
+TEST_F(WindowLifecycle, AutoSizePictureBoxFitsItsPictureAsItIsCreated) {
+    WindowDefinition definition;
+    definition.window.name = "AutoSizeWindow";
+    definition.window.width = 700;
+    definition.window.height = 200;
+    PictureBoxDefinition autoSize;
+    autoSize.displayMode = 3;
+    autoSize.border = 1;
+    const ByteBlock banner = byteBlockFromStored(assets::bannerStored());
+    autoSize.picture.assign(banner.begin(), banner.end());
+    ElementRecord box;
+    box.name = "图片框1";
+    box.kind = ElementKind::PicBox;
+    box.left = 5;
+    box.top = 6;
+    box.width = 10;
+    box.height = 10;
+    box.settings = PicBoxSettings{serializePictureBoxDefinition(autoSize)};
+    definition.elements = {box};
+    registerWindowDefinition(std::move(definition));
+
+    ASSERT_TRUE(openWindow("AutoSizeWindow"));
+    const auto read = [](int number) {
+        return std::get<std::int32_t>(readProperty("AutoSizeWindow", "图片框1", number));
+    };
+    EXPECT_EQ(read(property::left), 5);
+    EXPECT_EQ(read(property::top), 6);
+    EXPECT_EQ(read(property::width), 596);
+    EXPECT_EQ(read(property::height), 76);
+    openInstance("AutoSizeWindow")->close();
+    EXPECT_TRUE(waitUntilClosed("AutoSizeWindow"));
 }
 
 TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {
