@@ -1,13 +1,10 @@
-#include "picture/box/picture_box.h"
 #include "toolkit/form_window.h"
-#include "toolkit/gbk_text.h"
+#include "toolkit/kind_properties.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
 
-#include <QLineEdit>
-#include <QTreeWidget>
 #include <algorithm>
 
 namespace korvanta {
@@ -20,20 +17,6 @@ constexpr bool isCommonProperty(int number) {
 
 bool namesWindow(const WindowDefinition& definition, std::string_view element) {
     return element.empty() || element == definition.window.name;
-}
-
-std::int32_t integerOf(const PropertyValue& value) {
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        return *number;
-    }
-    return 0;
-}
-
-std::string textOf(const PropertyValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) {
-        return *text;
-    }
-    return {};
 }
 
 const WindowDefinition& definitionOrFail(std::string_view window) {
@@ -200,118 +183,16 @@ void writeOpenElementCommonProperty(FormWindow& window, int index, int number,
     element.widget->setGeometry(geometry);
 }
 
-std::int32_t selectedRow(const QTreeWidget& list) {
-    int first = -1;
-    for (const QModelIndex& index : list.selectionModel()->selectedRows()) {
-        if (first == -1 || index.row() < first) {
-            first = index.row();
-        }
-    }
-    return first;
-}
-
-void selectRow(QTreeWidget& list, std::int32_t row) {
-    if (row < 0 || row >= list.topLevelItemCount()) {
-        list.clearSelection();
-        return;
-    }
-    list.setCurrentItem(list.topLevelItem(row));
-}
-
-PropertyValue pictureBoxProperty(const PictureBox& box, int number) {
-    switch (number) {
-    case property::border:
-        return box.border();
-    case property::backgroundColor:
-        return static_cast<std::int32_t>(box.backgroundColor());
-    case property::picture: {
-        const ByteBlock bytes = box.picture();
-        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-    }
-    case property::displayMode:
-        return box.displayMode();
-    case property::playAnimation:
-        return std::int32_t{box.playAnimation()};
-    case property::dataSource:
-        return box.dataSource();
-    case property::dataColumn:
-        return box.dataColumn();
-    default:
-        return std::int32_t{0};
-    }
-}
-
-void writePictureBoxProperty(PictureBox& box, int number, const PropertyValue& value) {
-    switch (number) {
-    case property::border:
-        box.setBorder(integerOf(value));
-        break;
-    case property::backgroundColor:
-        box.setBackgroundColor(static_cast<std::uint32_t>(integerOf(value)));
-        break;
-    case property::picture:
-        if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&value)) {
-            box.setPicture(ByteBlock(bytes->data(), bytes->size()));
-        } else {
-            box.setPicture({});
-        }
-        break;
-    case property::displayMode:
-        box.setDisplayMode(integerOf(value));
-        break;
-    case property::playAnimation:
-        box.setPlayAnimation(integerOf(value) != 0);
-        break;
-    case property::dataSource:
-        box.setDataSource(textOf(value));
-        break;
-    case property::dataColumn:
-        box.setDataColumn(textOf(value));
-        break;
-    default:
-        break;
-    }
-}
-
 PropertyValue kindProperty(FormWindow& window, int index, int number) {
-    QWidget* widget = window.element(index).widget;
-    switch (window.definition().elements[static_cast<std::size_t>(index)].kind) {
-    case ElementKind::EditBox:
-        if (number == property::text) {
-            return gbkFromQString(static_cast<QLineEdit*>(widget)->text());
-        }
-        break;
-    case ElementKind::ListView:
-        if (number == property::selectedIndex) {
-            return selectedRow(*static_cast<QTreeWidget*>(widget));
-        }
-        break;
-    case ElementKind::PicBox:
-        return pictureBoxProperty(*static_cast<PictureBox*>(widget), number);
-    default:
-        break;
-    }
-    return std::int32_t{0};
+    const ElementKind kind = window.definition().elements[static_cast<std::size_t>(index)].kind;
+    const KindProperty* property = findKindProperty(kind, number);
+    return property != nullptr ? property->read(*window.element(index).widget) : std::int32_t{0};
 }
 
 void writeKindProperty(FormWindow& window, int index, int number, const PropertyValue& value) {
-    QWidget* widget = window.element(index).widget;
-    switch (window.definition().elements[static_cast<std::size_t>(index)].kind) {
-    case ElementKind::EditBox:
-        if (number == property::text) {
-            static_cast<QLineEdit*>(widget)->setText(qStringFromGbk(textOf(value)));
-        }
-        break;
-    case ElementKind::ListView:
-        if (number == property::selectedIndex) {
-            selectRow(*static_cast<QTreeWidget*>(widget), integerOf(value));
-        }
-        break;
-    case ElementKind::PicBox:
-        writePictureBoxProperty(*static_cast<PictureBox*>(widget), number, value);
-        break;
-    default:
-        break;
+    const ElementKind kind = window.definition().elements[static_cast<std::size_t>(index)].kind;
+    if (const KindProperty* property = findKindProperty(kind, number)) {
+        property->write(*window.element(index).widget, value);
     }
 }
 

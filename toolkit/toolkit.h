@@ -1,5 +1,8 @@
 #pragma once
 
+#include "picture/box/picture_box_property_numbers.h" // PicBox
+#include "toolkit/property_value.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,8 +19,6 @@ inline constexpr int left = 0, top = 1, width = 2, height = 3, tag = 4, visible 
                      cursor = 7;
 inline constexpr int text = 8;           // EditBox
 inline constexpr int selectedIndex = 35; // ListView
-inline constexpr int border = 8, backgroundColor = 9, picture = 10, displayMode = 11,
-                     playAnimation = 12, dataSource = 13, dataColumn = 14; // PicBox
 } // namespace property
 
 // Events 0 and above are per kind; the negative ones are common to all elements and windows.
@@ -34,9 +35,6 @@ inline constexpr int leftButtonDown = -1, leftButtonUp = -2, doubleClick = -3, r
 namespace keyState {
 inline constexpr std::int32_t ctrl = 1, shift = 2, alt = 4;
 }
-
-// A property value: an integer, a GBK text, or the bytes of a picture file (ByteBlock).
-using PropertyValue = std::variant<std::int32_t, std::string, std::vector<std::uint8_t>>;
 
 // An empty element name, or the window's own name, addresses the window itself.
 PropertyValue readProperty(std::string_view window, std::string_view element, int property);

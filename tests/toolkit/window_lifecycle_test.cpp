@@ -298,6 +298,49 @@ TEST_F(WindowLifecycle, OpenWindowKeepsTheDefinitionItWasBuiltFromWhenItIsReplac
     ASSERT_TRUE(waitUntilClosed("TabWindow"));
 }
 
+// Each property of the picture box, written through the toolkit, reads back as the box keeps it.
+TEST_F(WindowLifecycle, PictureBoxPropertiesReadBackAsTheBoxKeepsThem) {
+    WindowDefinition definition;
+    definition.window.name = "PictureWindow";
+    definition.window.width = 300;
+    definition.window.height = 200;
+    ElementRecord box;
+    box.name = "图片框1";
+    box.kind = ElementKind::PicBox;
+    box.width = 100;
+    box.height = 100;
+    box.settings = PicBoxSettings{serializePictureBoxDefinition({})};
+    definition.elements = {box};
+    registerWindowDefinition(std::move(definition));
+    ASSERT_TRUE(openWindow("PictureWindow"));
+
+    const ByteBlock banner = byteBlockFromStored(assets::bannerStored());
+    const std::vector<std::uint8_t> bannerBytes(banner.begin(), banner.end());
+    struct Case {
+        int number;
+        PropertyValue written;
+        PropertyValue read;
+    };
+    const Case cases[] = {
+        {property::border, 3, 3},
+        {property::border, 9, 5},
+        {property::backgroundColor, 0x00123456, 0x00123456},
+        {property::displayMode, 2, 2},
+        {property::displayMode, 3, 2},
+        {property::playAnimation, 0, 0},
+        {property::picture, bannerBytes, bannerBytes},
+        {property::picture, std::string("no bytes"), std::vector<std::uint8_t>()},
+        {property::dataSource, std::string("a"), std::string("a")},
+        {property::dataColumn, std::string("b"), std::string("b")},
+    };
+    for (const Case& c : cases) {
+        writeProperty("PictureWindow", "图片框1", c.number, c.written);
+        EXPECT_EQ(readProperty("PictureWindow", "图片框1", c.number), c.read) << c.number;
+    }
+    openInstance("PictureWindow")->close();
+    EXPECT_TRUE(waitUntilClosed("PictureWindow"));
+}
+
 // The box stands at its defined rectangle first; AutoSize then fits it to the 592 x 72 banner and
 // its border (2 pixels a side for a sunken border).
 TEST_F(WindowLifecycle, AutoSizePictureBoxFitsItsPictureAsItIsCreated) {
