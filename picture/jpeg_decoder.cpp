@@ -43,7 +43,7 @@ bool readRow(jpeg_decompress_struct& decompressor, JSAMPROW greyRow, Picture& pi
 // caller's frame, so the jump skips no C++ destructor.
 bool decompressInto(ByteBlock bytes, const DecodeLimits& limits, Picture& picture,
                     jpeg_decompress_struct& decompressor, JumpingErrorManager& errors,
-                    JpegChunkSource& source) {
+                    JpegMemorySource& source) {
     decompressor.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = returnToDecoder;
     errors.manager.output_message = discardMessage;
@@ -53,7 +53,7 @@ bool decompressInto(ByteBlock bytes, const DecodeLimits& limits, Picture& pictur
         return false;
     }
     jpeg_create_decompress(&decompressor);
-    attachChunkSource(decompressor, source, bytes);
+    attachMemorySource(decompressor, source, bytes);
     jpeg_read_header(&decompressor, TRUE);
     if (std::uint64_t(decompressor.image_width) * decompressor.image_height > limits.maxPixels) {
         jpeg_destroy_decompress(&decompressor);
@@ -87,7 +87,7 @@ std::optional<Picture> decodeJpeg(ByteBlock bytes, const DecodeLimits& limits) {
     picture.format = PictureFormat::Jpeg;
     jpeg_decompress_struct decompressor{};
     JumpingErrorManager errors{};
-    JpegChunkSource source{};
+    JpegMemorySource source{};
     if (!decompressInto(bytes, limits, picture, decompressor, errors, source)) {
         return std::nullopt;
     }

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegDecoding,
                                            JpegCase{"Colour444WithRestarts",
                                                     colourJpeg(70, 33, true, 3)},
                                            JpegCase{"Grey", greyJpeg(41, 29)},
-                                           // Larger than one 4096-byte chunk of input.
-                                           JpegCase{"SeveralChunks", colourJpeg(300, 200)}),
+                                           // Kilobytes of input, all in libjpeg's buffer at once.
+                                           JpegCase{"ManyKilobytes", colourJpeg(300, 200)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegGrey, EachGreyValueBecomesRedGreenAndBlue) {
