@@ -1,7 +1,7 @@
 #include "picture/decode.h"
 
 #include "picture/bmp_decoder.h"
-#include "picture/gif_decoder.h"
+#include "picture/gif_picture.h"
 #include "picture/icon_decoder.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/pcx_decoder.h"

@@ -1,5 +1,5 @@
-#include "picture/gif.h"
-#include "picture/gif_decoder.h"
+#include "picture/gif_picture.h"
+
 #include "picture/pixel_store.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-#include "picture/gif.h"
+#include "picture/gif_stream.h"
+
 #include "picture/little_endian.h"
 
 #include <cstring>
@@ -28,16 +29,9 @@ std::optional<GifStream> readGifHeader(ByteBlock bytes) {
     stream.backgroundIndex = bytes[11];
     stream.hasGlobalColourTable = (flags & 0x80) != 0;
     stream.firstBlock = screenDescriptorEnd;
-    if (stream.hasGlobalColourTable) {
-        const std::size_t entries = std::size_t(2) << (flags & 0x07);
-        if (bytes.size() - screenDescriptorEnd < entries * 3) {
-            return std::nullopt;
-        }
-        for (std::size_t i = 0; i < entries; ++i) {
-            const std::uint8_t* rgb = &bytes[screenDescriptorEnd + i * 3];
-            stream.globalColourTable[i] = std::uint32_t(rgb[0]) << 16 | rgb[1] << 8 | rgb[2];
-        }
-        stream.firstBlock += entries * 3;
+    if (stream.hasGlobalColourTable &&
+        !readGifColourTable(bytes, flags, stream.firstBlock, stream.globalColourTable)) {
+        return std::nullopt;
     }
     return stream;
 }

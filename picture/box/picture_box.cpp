@@ -4,6 +4,7 @@
 #include "picture/box/picture_painter.h"
 #include "picture/box/record_colour.h"
 #include "picture/decode.h"
+#include "picture/gif_picture.h"
 #include "picture/recoverable_allocation.h"
 
 #include <QPaintEvent>
@@ -139,8 +140,8 @@ void PictureBox::decodeGif() {
         picture_ = gifScreenPicture(opening->stream, std::move(opening->firstImage));
         return;
     }
-    player_ = std::make_unique<GifPlayer>(std::move(*opening));
-    animationWaitsForPaint_ = true;
+    player_ = GifPlayer::start(std::move(*opening));
+    animationWaitsForPaint_ = player_ != nullptr;
 }
 
 void PictureBox::discardPicture() {

@@ -1,5 +1,6 @@
 #include "picture/decode.h"
-#include "picture/gif.h"
+#include "picture/gif_image.h"
+#include "picture/gif_stream.h"
 #include "tests/picture/picture_builders.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "picture/gif.h"
+#include "picture/gif_image.h"
 
+#include "picture/gif_colour_table.h"
 #include "picture/gif_lzw.h"
 #include "picture/little_endian.h"
 #include "picture/pixel_store.h"
@@ -147,16 +148,7 @@ class ImageReader {
             image.palette = stream_.globalColourTable;
             return true;
         }
-        const std::size_t entries = std::size_t(2) << (flags & 0x07);
-        if (bytes_.size() - position < entries * 3) {
-            return false;
-        }
-        for (std::size_t i = 0; i < entries; ++i) {
-            const std::uint8_t* rgb = &bytes_[position + i * 3];
-            image.palette[i] = std::uint32_t(rgb[0]) << 16 | rgb[1] << 8 | rgb[2];
-        }
-        position += entries * 3;
-        return true;
+        return readGifColourTable(bytes_, flags, position, image.palette);
     }
 
     bool decodeData(std::size_t& position, int minimumCodeSize, bool interlaced,
