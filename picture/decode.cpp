@@ -7,8 +7,6 @@
 #include "picture/pcx_decoder.h"
 #include "picture/recoverable_allocation.h"
 
-#include <new>
-
 namespace korvanta {
 
 namespace {
@@ -39,12 +37,8 @@ std::optional<Picture> decodePicture(ByteBlock bytes) {
 }
 
 std::optional<Picture> decodePicture(ByteBlock bytes, const DecodeLimits& limits) {
-    const RecoverableAllocation recoverable;
-    try {
-        return decodeRecognised(bytes, limits);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    return recoverFromAllocationFailure([&] { return decodeRecognised(bytes, limits); },
+                                        [] { return std::optional<Picture>(); });
 }
 
 } // namespace korvanta

@@ -4,10 +4,8 @@
 #include "picture/gif_lzw.h"
 #include "picture/little_endian.h"
 #include "picture/pixel_store.h"
-#include "picture/recoverable_allocation.h"
 
 #include <cstring>
-#include <new>
 #include <vector>
 
 namespace korvanta {
@@ -153,23 +151,18 @@ class ImageReader {
 
     bool decodeData(std::size_t& position, int minimumCodeSize, bool interlaced,
                     Picture& image) const {
-        try {
-            std::vector<std::uint8_t> codes;
-            std::size_t codeBytes = 0;
-            if (!gatherSubBlocks(bytes_, position, codes, codeBytes)) {
-                return false;
-            }
-            const std::size_t pixelCount = std::size_t(image.width) * std::size_t(image.height);
-            std::vector<std::uint8_t> decoded(pixelCount + lzwOutputSlack);
-            if (!decodeGifLzw(codes.data(), codeBytes, minimumCodeSize, decoded.data(),
-                              pixelCount)) {
-                return false;
-            }
-            placeRows(decoded.data(), interlaced, image);
-            return true;
-        } catch (const std::bad_alloc&) {
+        std::vector<std::uint8_t> codes;
+        std::size_t codeBytes = 0;
+        if (!gatherSubBlocks(bytes_, position, codes, codeBytes)) {
             return false;
         }
+        const std::size_t pixelCount = std::size_t(image.width) * std::size_t(image.height);
+        std::vector<std::uint8_t> decoded(pixelCount + lzwOutputSlack);
+        if (!decodeGifLzw(codes.data(), codeBytes, minimumCodeSize, decoded.data(), pixelCount)) {
+            return false;
+        }
+        placeRows(decoded.data(), interlaced, image);
+        return true;
     }
 
     const GifStream& stream_;
@@ -226,12 +219,7 @@ std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t&
 
 std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
                                            const DecodeLimits& limits) {
-    const RecoverableAllocation recoverable;
-    try {
-        return findNextImage(stream, position, limits);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    return findNextImage(stream, position, limits);
 }
 
 } // namespace korvanta

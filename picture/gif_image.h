@@ -24,8 +24,8 @@ struct GifImage {
 
 // Decodes the image that follows `position`, passing over extensions; the trailer sends the walk
 // back to the first block, so repeated calls play the stream in a loop. On success `position` is
-// just after the image's data. No image when the stream is broken, holds no image at all or memory
-// runs out.
+// just after the image's data, and it stays where it was otherwise. No image when the stream is
+// broken or holds no image at all.
 std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position);
 std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
                                            const DecodeLimits& limits);

@@ -12,7 +12,7 @@ namespace korvanta {
 
 // An image, normally the first, on a picture of the logical screen's size: placed at the top left
 // whatever its offsets, clipped to the screen, the rest of the screen in the background index. No
-// picture when the screen is over the limit or memory runs out.
+// picture when the screen is over the limit.
 std::optional<Picture> gifScreenPicture(const GifStream& stream, GifImage&& image,
                                         const DecodeLimits& limits = {});
 

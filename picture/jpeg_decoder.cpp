@@ -39,6 +39,13 @@ bool readRow(jpeg_decompress_struct& decompressor, JSAMPROW greyRow, Picture& pi
     return true;
 }
 
+// Destroys the decompressor on every way out of decoding: a failure, libjpeg's fatal-error jump
+// or running out of memory. Destroying it twice, or before it was created, is harmless.
+struct DecompressorRelease {
+    jpeg_decompress_struct& decompressor;
+    ~DecompressorRelease() { jpeg_destroy_decompress(&decompressor); }
+};
+
 // Everything libjpeg can leave by its fatal-error jump lives in C structures here or in the
 // caller's frame, so the jump skips no C++ destructor.
 bool decompressInto(ByteBlock bytes, const DecodeLimits& limits, Picture& picture,
@@ -49,14 +56,12 @@ bool decompressInto(ByteBlock bytes, const DecodeLimits& limits, Picture& pictur
     errors.manager.output_message = discardMessage;
     errors.manager.emit_message = discardLeveledMessage;
     if (setjmp(errors.decoderState) != 0) {
-        jpeg_destroy_decompress(&decompressor);
         return false;
     }
     jpeg_create_decompress(&decompressor);
     attachMemorySource(decompressor, source, bytes);
     jpeg_read_header(&decompressor, TRUE);
     if (std::uint64_t(decompressor.image_width) * decompressor.image_height > limits.maxPixels) {
-        jpeg_destroy_decompress(&decompressor);
         return false;
     }
     jpeg_start_decompress(&decompressor);
@@ -64,7 +69,6 @@ bool decompressInto(ByteBlock bytes, const DecodeLimits& limits, Picture& pictur
     if ((components != 3 && components != 1) ||
         !reservePixels(picture, decompressor.output_width, decompressor.output_height,
                        PixelLayout::Rgb24, limits)) {
-        jpeg_destroy_decompress(&decompressor);
         return false;
     }
     // The grey row belongs to libjpeg's memory pool, which its own destruction frees.
@@ -72,12 +76,10 @@ bool decompressInto(ByteBlock bytes, const DecodeLimits& limits, Picture& pictur
         reinterpret_cast<j_common_ptr>(&decompressor), JPOOL_IMAGE, decompressor.output_width, 1);
     while (decompressor.output_scanline < decompressor.output_height) {
         if (!readRow(decompressor, greyRow[0], picture)) {
-            jpeg_destroy_decompress(&decompressor);
             return false;
         }
     }
     jpeg_finish_decompress(&decompressor);
-    jpeg_destroy_decompress(&decompressor);
     return true;
 }
 } // namespace
@@ -88,6 +90,7 @@ std::optional<Picture> decodeJpeg(ByteBlock bytes, const DecodeLimits& limits) {
     jpeg_decompress_struct decompressor{};
     JumpingErrorManager errors{};
     JpegMemorySource source{};
+    const DecompressorRelease release{decompressor};
     if (!decompressInto(bytes, limits, picture, decompressor, errors, source)) {
         return std::nullopt;
     }

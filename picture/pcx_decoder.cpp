@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <vector>
 
 namespace korvanta {
@@ -75,22 +74,17 @@ void readPalette(ByteBlock bytes, PictureFormat format, Picture& picture) {
 }
 
 // The part of the picture the data reaches is kept when the data ends early.
-bool expandRows(const std::uint8_t* data, std::size_t dataSize, std::size_t bytesPerLine,
+void expandRows(const std::uint8_t* data, std::size_t dataSize, std::size_t bytesPerLine,
                 std::size_t rowBytes, Picture& picture) {
-    try {
-        std::vector<std::uint8_t> line(bytesPerLine);
-        RunLengthReader reader(data, dataSize);
-        for (int row = 0; row < picture.height; ++row) {
-            const bool complete = reader.readLine(line.data(), line.size());
-            std::memcpy(picture.pixels.data() + std::size_t(row) * picture.bytesPerRow, line.data(),
-                        rowBytes);
-            if (!complete) {
-                break;
-            }
+    std::vector<std::uint8_t> line(bytesPerLine);
+    RunLengthReader reader(data, dataSize);
+    for (int row = 0; row < picture.height; ++row) {
+        const bool complete = reader.readLine(line.data(), line.size());
+        std::memcpy(picture.pixels.data() + std::size_t(row) * picture.bytesPerRow, line.data(),
+                    rowBytes);
+        if (!complete) {
+            break;
         }
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
     }
 }
 } // namespace
@@ -123,9 +117,7 @@ std::optional<Picture> decodePcx(ByteBlock bytes, PictureFormat format,
     }
     readPalette(bytes, format, picture);
     const std::size_t dataEnd = eightBit ? bytes.size() - paletteBlockSize : bytes.size();
-    if (!expandRows(&bytes[headerSize], dataEnd - headerSize, bytesPerLine, rowBytes, picture)) {
-        return std::nullopt;
-    }
+    expandRows(&bytes[headerSize], dataEnd - headerSize, bytesPerLine, rowBytes, picture);
     return picture;
 }
 

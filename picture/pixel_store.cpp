@@ -1,8 +1,6 @@
 #include "picture/pixel_store.h"
 
 #include <limits>
-#include <new>
-#include <stdexcept>
 
 namespace korvanta {
 
@@ -38,16 +36,10 @@ bool prepareStore(Picture& picture, std::int64_t width, std::int64_t height, Pix
     if (storeBytes > std::numeric_limits<std::size_t>::max()) {
         return false;
     }
-    try {
-        if (fill == Fill::Zeros) {
-            picture.pixels.resize(std::size_t(storeBytes));
-        } else {
-            picture.pixels.reserve(std::size_t(storeBytes));
-        }
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
+    if (fill == Fill::Zeros) {
+        picture.pixels.resize(std::size_t(storeBytes));
+    } else {
+        picture.pixels.reserve(std::size_t(storeBytes));
     }
     picture.width = int(width);
     picture.height = int(height);

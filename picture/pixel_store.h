@@ -12,8 +12,8 @@ namespace korvanta {
 std::int64_t rowBytesFor(PixelLayout layout, std::int64_t width);
 
 // Gives the picture its size and layout and a zero-filled pixel store. False, with the picture
-// left without pixels, when a side is not positive, the size is over the limit or memory runs
-// out.
+// left without pixels, when a side is not positive or the size is over the limit. Running out of
+// memory follows the rule beside RecoverableAllocation.
 bool allocatePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
                     const DecodeLimits& limits);
 

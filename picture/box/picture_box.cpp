@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
-#include <new>
 
 namespace korvanta {
 
@@ -111,12 +110,7 @@ void PictureBox::showStoredBytes() {
     discardPicture();
     const ByteBlock bytes = storedBytes_;
     if (!bytes.empty()) {
-        try {
-            const RecoverableAllocation recoverable;
-            decodeStoredBytes();
-        } catch (const std::bad_alloc&) {
-            discardPicture();
-        }
+        recoverFromAllocationFailure([this] { decodeStoredBytes(); }, [this] { discardPicture(); });
         fitToPictureWhenAutoSize();
     }
     update();
@@ -159,12 +153,10 @@ void PictureBox::showNextAnimationImage() {
     if (!player_) {
         return;
     }
-    try {
-        const RecoverableAllocation recoverable;
-        if (!player_->advance()) {
-            return;
-        }
-    } catch (const std::bad_alloc&) {
+    // Out of memory, the animation stays on the image it shows, as with an image that does not
+    // decode.
+    if (!recoverFromAllocationFailure([this] { return player_->advance(); },
+                                      [] { return false; })) {
         return;
     }
     update();
