@@ -107,9 +107,9 @@ class ImageReader {
         : stream_(stream), bytes_(stream.bytes), limits_(limits) {}
 
     // Reads the image whose separator is at `position`.
-    std::optional<GifImage> read(std::size_t& position, const GraphicControl& control) {
+    Decoded<GifImage> read(std::size_t& position, const GraphicControl& control) {
         if (bytes_.size() - position < imageDescriptorSize) {
-            return std::nullopt;
+            return DecodeFailure::Truncated;
         }
         const std::uint8_t* descriptor = &bytes_[position];
         GifImage image;
@@ -121,17 +121,19 @@ class ImageReader {
         position += imageDescriptorSize;
         image.indexes.format = PictureFormat::Gif;
         if (!readColourTable(flags, position, image.indexes) || position >= bytes_.size()) {
-            return std::nullopt;
+            return DecodeFailure::Truncated;
         }
         const int minimumCodeSize = bytes_[position++];
         if (minimumCodeSize < 2 || minimumCodeSize > 8) {
-            return std::nullopt;
+            return DecodeFailure::BadCodeSize;
         }
-        if (!allocatePixels(image.indexes, width, height, PixelLayout::Indexed8, limits_)) {
-            return std::nullopt;
+        if (const auto refused =
+                allocatePixels(image.indexes, width, height, PixelLayout::Indexed8, limits_)) {
+            return *refused;
         }
-        if (!decodeData(position, minimumCodeSize, (flags & 0x40) != 0, image.indexes)) {
-            return std::nullopt;
+        if (const auto failure =
+                decodeData(position, minimumCodeSize, (flags & 0x40) != 0, image.indexes)) {
+            return *failure;
         }
         image.disposal = control.disposal;
         image.hasTransparency = control.hasTransparency;
@@ -149,20 +151,20 @@ class ImageReader {
         return readGifColourTable(bytes_, flags, position, image.palette);
     }
 
-    bool decodeData(std::size_t& position, int minimumCodeSize, bool interlaced,
-                    Picture& image) const {
+    std::optional<DecodeFailure> decodeData(std::size_t& position, int minimumCodeSize,
+                                            bool interlaced, Picture& image) const {
         std::vector<std::uint8_t> codes;
         std::size_t codeBytes = 0;
         if (!gatherSubBlocks(bytes_, position, codes, codeBytes)) {
-            return false;
+            return DecodeFailure::Truncated;
         }
         const std::size_t pixelCount = std::size_t(image.width) * std::size_t(image.height);
         std::vector<std::uint8_t> decoded(pixelCount + lzwOutputSlack);
         if (!decodeGifLzw(codes.data(), codeBytes, minimumCodeSize, decoded.data(), pixelCount)) {
-            return false;
+            return DecodeFailure::BrokenCodeChain;
         }
         placeRows(decoded.data(), interlaced, image);
-        return true;
+        return std::nullopt;
     }
 
     const GifStream& stream_;
@@ -170,8 +172,14 @@ class ImageReader {
     const DecodeLimits& limits_;
 };
 
-std::optional<GifImage> findNextImage(const GifStream& stream, std::size_t& position,
-                                      const DecodeLimits& limits) {
+} // namespace
+
+Decoded<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position) {
+    return decodeNextGifImage(stream, position, DecodeLimits{});
+}
+
+Decoded<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
+                                     const DecodeLimits& limits) {
     const ByteBlock bytes = stream.bytes;
     std::size_t at = position;
     GraphicControl control;
@@ -180,7 +188,7 @@ std::optional<GifImage> findNextImage(const GifStream& stream, std::size_t& posi
     for (;;) {
         if (gifEndsAt(stream, at)) {
             if (startedOver) {
-                return std::nullopt;
+                return DecodeFailure::NoImage;
             }
             startedOver = true;
             at = stream.firstBlock;
@@ -189,37 +197,31 @@ std::optional<GifImage> findNextImage(const GifStream& stream, std::size_t& posi
         }
         const std::uint8_t introducer = bytes[at];
         if (introducer == imageSeparator) {
-            std::optional<GifImage> image = ImageReader(stream, limits).read(at, control);
+            Decoded<GifImage> image = ImageReader(stream, limits).read(at, control);
             if (image) {
                 position = at;
             }
             return image;
         }
-        if (introducer != extensionIntroducer || bytes.size() - at < 2 ||
-            !isKnownExtension(bytes[at + 1])) {
-            return std::nullopt;
+        if (introducer != extensionIntroducer) {
+            return DecodeFailure::UnknownBlock;
+        }
+        if (bytes.size() - at < 2) {
+            return DecodeFailure::Truncated;
         }
         const std::uint8_t label = bytes[at + 1];
+        if (!isKnownExtension(label)) {
+            return DecodeFailure::UnknownBlock;
+        }
         at += 2;
         if (label == graphicControlLabel && at < bytes.size() && bytes[at] >= 4 &&
             bytes.size() - at > 4) {
             control = readGraphicControl(&bytes[at + 1]);
         }
         if (!skipSubBlocks(bytes, at)) {
-            return std::nullopt;
+            return DecodeFailure::Truncated;
         }
     }
-}
-
-} // namespace
-
-std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position) {
-    return decodeNextGifImage(stream, position, DecodeLimits{});
-}
-
-std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
-                                           const DecodeLimits& limits) {
-    return findNextImage(stream, position, limits);
 }
 
 } // namespace korvanta

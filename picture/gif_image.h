@@ -1,11 +1,11 @@
 #pragma once
 
+#include "picture/decode_failure.h"
 #include "picture/decode_limits.h"
 #include "picture/gif_stream.h"
 #include "picture/picture.h"
 
 #include <cstddef>
-#include <optional>
 
 namespace korvanta {
 
@@ -24,10 +24,10 @@ struct GifImage {
 
 // Decodes the image that follows `position`, passing over extensions; the trailer sends the walk
 // back to the first block, so repeated calls play the stream in a loop. On success `position` is
-// just after the image's data, and it stays where it was otherwise. No image when the stream is
-// broken or holds no image at all.
-std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position);
-std::optional<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
-                                           const DecodeLimits& limits);
+// just after the image's data, and it stays where it was otherwise. The reason there is no image
+// when the stream is broken or holds no image at all.
+Decoded<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position);
+Decoded<GifImage> decodeNextGifImage(const GifStream& stream, std::size_t& position,
+                                     const DecodeLimits& limits);
 
 } // namespace korvanta

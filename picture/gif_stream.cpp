@@ -13,13 +13,13 @@ constexpr std::size_t shortestStream = 14;
 constexpr std::uint8_t trailer = 0x3B;
 } // namespace
 
-std::optional<GifStream> readGifHeader(ByteBlock bytes) {
+Decoded<GifStream> readGifHeader(ByteBlock bytes) {
     if (bytes.size() < shortestStream) {
-        return std::nullopt;
+        return DecodeFailure::Truncated;
     }
     if (std::memcmp(bytes.data(), "GIF87a", signatureSize) != 0 &&
         std::memcmp(bytes.data(), "GIF89a", signatureSize) != 0) {
-        return std::nullopt;
+        return DecodeFailure::WrongSignature;
     }
     GifStream stream;
     stream.bytes = bytes;
@@ -31,7 +31,7 @@ std::optional<GifStream> readGifHeader(ByteBlock bytes) {
     stream.firstBlock = screenDescriptorEnd;
     if (stream.hasGlobalColourTable &&
         !readGifColourTable(bytes, flags, stream.firstBlock, stream.globalColourTable)) {
-        return std::nullopt;
+        return DecodeFailure::Truncated;
     }
     return stream;
 }

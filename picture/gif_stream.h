@@ -1,10 +1,10 @@
 #pragma once
 
 #include "picture/byte_block.h"
+#include "picture/decode_failure.h"
 #include "picture/gif_colour_table.h"
 
 #include <cstddef>
-#include <optional>
 
 namespace korvanta {
 
@@ -19,7 +19,7 @@ struct GifStream {
     std::size_t firstBlock = 0; // where the blocks after the header start
 };
 
-std::optional<GifStream> readGifHeader(ByteBlock bytes);
+Decoded<GifStream> readGifHeader(ByteBlock bytes);
 
 // Whether nothing but the trailer follows `position` (a GIF of one image is a still picture).
 bool gifEndsAt(const GifStream& stream, std::size_t position);

@@ -5,6 +5,8 @@
 
 #include <csetjmp>
 
+#include <jerror.h>
+
 namespace korvanta {
 
 namespace {
@@ -46,53 +48,72 @@ struct DecompressorRelease {
     ~DecompressorRelease() { jpeg_destroy_decompress(&decompressor); }
 };
 
+// Whatever libjpeg stumbled over once the bytes had run out, it would not have met in the whole
+// file.
+DecodeFailure libraryFailure(int messageCode, const JpegMemorySource& source) {
+    if (messageCode == JERR_INPUT_EMPTY || source.ranOut) {
+        return DecodeFailure::Truncated;
+    }
+    switch (messageCode) {
+    case JERR_NO_SOI:
+        return DecodeFailure::WrongSignature;
+    case JERR_NO_IMAGE:
+        return DecodeFailure::NoImage;
+    default:
+        return DecodeFailure::CorruptData;
+    }
+}
+
 // Everything libjpeg can leave by its fatal-error jump lives in C structures here or in the
 // caller's frame, so the jump skips no C++ destructor.
-bool decompressInto(ByteBlock bytes, const DecodeLimits& limits, Picture& picture,
-                    jpeg_decompress_struct& decompressor, JumpingErrorManager& errors,
-                    JpegMemorySource& source) {
+std::optional<DecodeFailure> decompressInto(ByteBlock bytes, const DecodeLimits& limits,
+                                            Picture& picture, jpeg_decompress_struct& decompressor,
+                                            JumpingErrorManager& errors, JpegMemorySource& source) {
     decompressor.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = returnToDecoder;
     errors.manager.output_message = discardMessage;
     errors.manager.emit_message = discardLeveledMessage;
     if (setjmp(errors.decoderState) != 0) {
-        return false;
+        return libraryFailure(errors.manager.msg_code, source);
     }
     jpeg_create_decompress(&decompressor);
     attachMemorySource(decompressor, source, bytes);
     jpeg_read_header(&decompressor, TRUE);
     if (std::uint64_t(decompressor.image_width) * decompressor.image_height > limits.maxPixels) {
-        return false;
+        return DecodeFailure::OverPixelLimit;
     }
     jpeg_start_decompress(&decompressor);
     const int components = decompressor.output_components;
-    if ((components != 3 && components != 1) ||
-        !reservePixels(picture, decompressor.output_width, decompressor.output_height,
-                       PixelLayout::Rgb24, limits)) {
-        return false;
+    if (components != 3 && components != 1) {
+        return DecodeFailure::UnsupportedComponents;
+    }
+    if (const auto refused =
+            reservePixels(picture, decompressor.output_width, decompressor.output_height,
+                          PixelLayout::Rgb24, limits)) {
+        return refused;
     }
     // The grey row belongs to libjpeg's memory pool, which its own destruction frees.
     JSAMPARRAY greyRow = (*decompressor.mem->alloc_sarray)(
         reinterpret_cast<j_common_ptr>(&decompressor), JPOOL_IMAGE, decompressor.output_width, 1);
     while (decompressor.output_scanline < decompressor.output_height) {
         if (!readRow(decompressor, greyRow[0], picture)) {
-            return false;
+            return DecodeFailure::CorruptData;
         }
     }
     jpeg_finish_decompress(&decompressor);
-    return true;
+    return std::nullopt;
 }
 } // namespace
 
-std::optional<Picture> decodeJpeg(ByteBlock bytes, const DecodeLimits& limits) {
+Decoded<Picture> decodeJpeg(ByteBlock bytes, const DecodeLimits& limits) {
     Picture picture;
     picture.format = PictureFormat::Jpeg;
     jpeg_decompress_struct decompressor{};
     JumpingErrorManager errors{};
     JpegMemorySource source{};
     const DecompressorRelease release{decompressor};
-    if (!decompressInto(bytes, limits, picture, decompressor, errors, source)) {
-        return std::nullopt;
+    if (const auto failure = decompressInto(bytes, limits, picture, decompressor, errors, source)) {
+        return *failure;
     }
     return picture;
 }

@@ -30,6 +30,7 @@ boolean fillInputBuffer(j_decompress_ptr decompressor) {
     if (source.handedOut) {
         WARNMS(decompressor, JWRN_JPEG_EOF);
         supplyEndOfImage(source);
+        source.ranOut = true;
         return TRUE;
     }
     source.manager.next_input_byte = source.bytes;
@@ -67,6 +68,7 @@ void attachMemorySource(jpeg_decompress_struct& decompressor, JpegMemorySource& 
     source.bytes = bytes.data();
     source.size = bytes.size();
     source.handedOut = false;
+    source.ranOut = false;
     decompressor.src = &source.manager;
 }
 

@@ -17,6 +17,7 @@ struct JpegMemorySource {
     const JOCTET* bytes;
     std::size_t size;
     bool handedOut;
+    bool ranOut; // an end-of-image marker stood in for missing bytes
 };
 
 void attachMemorySource(jpeg_decompress_struct& decompressor, JpegMemorySource& source,

@@ -39,8 +39,9 @@ std::unique_ptr<GifPlayer> GifPlayer::start(GifOpening opening, const DecodeLimi
     // The canvas is as large as the logical screen, which a few header bytes can make enormous.
     Picture canvas;
     canvas.format = PictureFormat::Gif;
-    if (!allocatePixels(canvas, opening.stream.screenWidth, opening.stream.screenHeight,
-                        PixelLayout::Rgb24, limits)) {
+    if (const auto refused =
+            allocatePixels(canvas, opening.stream.screenWidth, opening.stream.screenHeight,
+                           PixelLayout::Rgb24, limits)) {
         return nullptr;
     }
     std::unique_ptr<GifPlayer> player(
