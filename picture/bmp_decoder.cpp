@@ -77,8 +77,7 @@ bool dataHoldsEveryRow(ByteBlock bytes, const BmpLayout& layout) {
     return layout.rowStride * rowsBeforeLast + lastRowBytes <= available;
 }
 
-// Rows are appended top row first, each zeroed just before it is written, while it is in the
-// cache, rather than the whole store at once.
+// Rows are appended top row first, each made room for just before it is written in full.
 void appendRows(ByteBlock bytes, const BmpLayout& layout, const RgbTable& colours,
                 Picture& picture) {
     const int width = picture.width;

@@ -23,8 +23,9 @@ void discardMessage(j_common_ptr) {}
 
 void discardLeveledMessage(j_common_ptr, int) {}
 
-// Reads the next scanline into a new row at the end of the picture. A colour scanline goes
-// straight into that row; a grey one goes through `greyRow` and is spread into red, green, blue.
+// Reads the next scanline into a new row at the end of the picture, left unfilled until libjpeg
+// writes it. A colour scanline goes straight into that row; a grey one goes through `greyRow` and
+// is spread into red, green, blue.
 bool readRow(jpeg_decompress_struct& decompressor, JSAMPROW greyRow, Picture& picture) {
     const std::size_t rowStart = picture.pixels.size();
     picture.pixels.resize(rowStart + std::size_t(picture.bytesPerRow));

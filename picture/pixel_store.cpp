@@ -39,7 +39,7 @@ std::optional<DecodeFailure> prepareStore(Picture& picture, std::int64_t width, 
         return DecodeFailure::OverPixelLimit;
     }
     if (fill == Fill::Zeros) {
-        picture.pixels.resize(std::size_t(storeBytes));
+        picture.pixels.resize(std::size_t(storeBytes), 0);
     } else {
         picture.pixels.reserve(std::size_t(storeBytes));
     }

@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,7 +34,7 @@ void expectSamePixels(const Picture& picture, const builders::RgbImage& referenc
     ASSERT_EQ(picture.width, reference.width);
     ASSERT_EQ(picture.height, reference.height);
     ASSERT_EQ(picture.bytesPerRow, reference.width * 3);
-    EXPECT_TRUE(picture.pixels == reference.rgb);
+    EXPECT_TRUE(std::ranges::equal(picture.pixels, reference.rgb));
 }
 
 struct JpegCase {
