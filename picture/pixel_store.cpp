@@ -1,5 +1,6 @@
 #include "picture/pixel_store.h"
 
+#include <cstring>
 #include <limits>
 
 namespace korvanta {
@@ -39,7 +40,10 @@ std::optional<DecodeFailure> prepareStore(Picture& picture, std::int64_t width, 
         return DecodeFailure::OverPixelLimit;
     }
     if (fill == Fill::Zeros) {
-        picture.pixels.resize(std::size_t(storeBytes), 0);
+        // One pass of the C library's fill rather than a fill through the allocator, byte by
+        // byte.
+        picture.pixels.resize(std::size_t(storeBytes));
+        std::memset(picture.pixels.data(), 0, picture.pixels.size());
     } else {
         picture.pixels.reserve(std::size_t(storeBytes));
     }
