@@ -1,6 +1,7 @@
 // Every memory request of the program goes through here, so that a failed one is reported with
 // its size as a fatal run-time error. While a picture is being decoded a failed request throws
-// instead, and the picture is not created.
+// instead, and the picture is not created. Qt's containers ask the C library for their memory
+// themselves; their failures reach the same report through the terminate handler below.
 #include "shell/allocation_failure.h"
 
 #include "picture/recoverable_allocation.h"
