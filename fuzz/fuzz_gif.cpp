@@ -1,5 +1,6 @@
-#include "picture/gif.h"
-#include "picture/gif_decoder.h"
+#include "picture/gif_image.h"
+#include "picture/gif_picture.h"
+#include "picture/gif_stream.h"
 
 #include <cstddef>
 #include <cstdint>

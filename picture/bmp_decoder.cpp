@@ -27,18 +27,21 @@ bool isIndexedDepth(int bitsPerPixel) {
     return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
 }
 
-std::optional<BmpLayout> readLayout(ByteBlock bytes) {
+Decoded<BmpLayout> readLayout(ByteBlock bytes) {
     if (bytes.size() < fileHeaderSize + infoHeaderSize) {
-        return std::nullopt;
+        return DecodeFailure::Truncated;
     }
     const std::uint8_t* info = bytes.data() + fileHeaderSize;
     const std::uint32_t declaredInfoSize = readLe32(info);
     const int bitsPerPixel = readLe16(info + 14);
-    if (declaredInfoSize < infoHeaderSize || readLe32(info + 16) != 0) {
-        return std::nullopt;
+    if (declaredInfoSize < infoHeaderSize) {
+        return DecodeFailure::UnsupportedHeader;
+    }
+    if (readLe32(info + 16) != 0) {
+        return DecodeFailure::Compressed;
     }
     if (!isIndexedDepth(bitsPerPixel) && bitsPerPixel != 24 && bitsPerPixel != 32) {
-        return std::nullopt;
+        return DecodeFailure::UnsupportedDepth;
     }
     BmpLayout layout;
     layout.bitsPerPixel = bitsPerPixel;
@@ -53,7 +56,7 @@ std::optional<BmpLayout> readLayout(ByteBlock bytes) {
     }
     layout.dataOffset = readLe32(bytes.data() + 10);
     if (layout.dataOffset < layout.colourTableStart + layout.colourCount * 4) {
-        return std::nullopt;
+        return DecodeFailure::DataInsideHeaders;
     }
     layout.rowStride = (std::uint64_t(layout.width) * std::uint64_t(bitsPerPixel) + 31) / 32 * 4;
     return layout;
@@ -61,7 +64,7 @@ std::optional<BmpLayout> readLayout(ByteBlock bytes) {
 
 // The last row need not carry its padding.
 bool dataHoldsEveryRow(ByteBlock bytes, const BmpLayout& layout) {
-    if (layout.height == 0 || layout.width == 0 || layout.dataOffset > bytes.size()) {
+    if (layout.dataOffset > bytes.size()) {
         return false;
     }
     const std::uint64_t available = bytes.size() - layout.dataOffset;
@@ -74,8 +77,7 @@ bool dataHoldsEveryRow(ByteBlock bytes, const BmpLayout& layout) {
     return layout.rowStride * rowsBeforeLast + lastRowBytes <= available;
 }
 
-// Rows are appended top row first, each zeroed just before it is written, while it is in the
-// cache, rather than the whole store at once.
+// Rows are appended top row first, each made room for just before it is written in full.
 void appendRows(ByteBlock bytes, const BmpLayout& layout, const RgbTable& colours,
                 Picture& picture) {
     const int width = picture.width;
@@ -105,15 +107,22 @@ void appendRows(ByteBlock bytes, const BmpLayout& layout, const RgbTable& colour
 }
 } // namespace
 
-std::optional<Picture> decodeBmp(ByteBlock bytes, const DecodeLimits& limits) {
-    const std::optional<BmpLayout> layout = readLayout(bytes);
-    if (!layout || !dataHoldsEveryRow(bytes, *layout)) {
-        return std::nullopt;
+Decoded<Picture> decodeBmp(ByteBlock bytes, const DecodeLimits& limits) {
+    const Decoded<BmpLayout> layout = readLayout(bytes);
+    if (!layout) {
+        return *layout.failure();
+    }
+    if (layout->width == 0 || layout->height == 0) {
+        return DecodeFailure::NoPixels;
+    }
+    if (!dataHoldsEveryRow(bytes, *layout)) {
+        return DecodeFailure::Truncated;
     }
     Picture picture;
     picture.format = PictureFormat::Bmp;
-    if (!reservePixels(picture, layout->width, layout->height, PixelLayout::Rgb24, limits)) {
-        return std::nullopt;
+    if (const auto refused =
+            reservePixels(picture, layout->width, layout->height, PixelLayout::Rgb24, limits)) {
+        return *refused;
     }
     const RgbTable colours =
         readBgrxColourTable(bytes.data() + layout->colourTableStart, layout->colourCount);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "picture/byte_block.h"
+#include "picture/decode_failure.h"
 #include "picture/decode_limits.h"
 #include "picture/picture.h"
-
-#include <optional>
 
 namespace korvanta {
 
 // An uncompressed Windows bitmap of 1, 4, 8, 24 or 32 bits per pixel as 24-bit colour.
-std::optional<Picture> decodeBmp(ByteBlock bytes, const DecodeLimits& limits = {});
+Decoded<Picture> decodeBmp(ByteBlock bytes, const DecodeLimits& limits = {});
 
 } // namespace korvanta

@@ -1,13 +1,11 @@
 #include "picture/decode.h"
 
 #include "picture/bmp_decoder.h"
-#include "picture/gif_decoder.h"
+#include "picture/gif_picture.h"
 #include "picture/icon_decoder.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/pcx_decoder.h"
 #include "picture/recoverable_allocation.h"
-
-#include <new>
 
 namespace korvanta {
 
@@ -39,12 +37,8 @@ std::optional<Picture> decodePicture(ByteBlock bytes) {
 }
 
 std::optional<Picture> decodePicture(ByteBlock bytes, const DecodeLimits& limits) {
-    const RecoverableAllocation recoverable;
-    try {
-        return decodeRecognised(bytes, limits);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    return recoverFromAllocationFailure([&] { return decodeRecognised(bytes, limits); },
+                                        [] { return std::optional<Picture>(); });
 }
 
 } // namespace korvanta

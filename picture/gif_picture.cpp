@@ -1,5 +1,5 @@
-#include "picture/gif.h"
-#include "picture/gif_decoder.h"
+#include "picture/gif_picture.h"
+
 #include "picture/pixel_store.h"
 
 #include <algorithm>
@@ -8,17 +8,17 @@
 
 namespace korvanta {
 
-std::optional<Picture> gifScreenPicture(const GifStream& stream, GifImage&& image,
-                                        const DecodeLimits& limits) {
+Decoded<Picture> gifScreenPicture(const GifStream& stream, GifImage&& image,
+                                  const DecodeLimits& limits) {
     Picture& indexes = image.indexes;
     if (indexes.width == stream.screenWidth && indexes.height == stream.screenHeight) {
         return std::move(indexes);
     }
     Picture screen;
     screen.format = PictureFormat::Gif;
-    if (!allocatePixels(screen, stream.screenWidth, stream.screenHeight, PixelLayout::Indexed8,
-                        limits)) {
-        return std::nullopt;
+    if (const auto refused = allocatePixels(screen, stream.screenWidth, stream.screenHeight,
+                                            PixelLayout::Indexed8, limits)) {
+        return *refused;
     }
     std::fill(screen.pixels.begin(), screen.pixels.end(), std::uint8_t(stream.backgroundIndex));
     screen.palette = indexes.palette;
@@ -31,15 +31,15 @@ std::optional<Picture> gifScreenPicture(const GifStream& stream, GifImage&& imag
     return screen;
 }
 
-std::optional<Picture> decodeGifPicture(ByteBlock bytes, const DecodeLimits& limits) {
-    const std::optional<GifStream> stream = readGifHeader(bytes);
+Decoded<Picture> decodeGifPicture(ByteBlock bytes, const DecodeLimits& limits) {
+    const Decoded<GifStream> stream = readGifHeader(bytes);
     if (!stream) {
-        return std::nullopt;
+        return *stream.failure();
     }
     std::size_t position = stream->firstBlock;
-    std::optional<GifImage> image = decodeNextGifImage(*stream, position, limits);
+    Decoded<GifImage> image = decodeNextGifImage(*stream, position, limits);
     if (!image) {
-        return std::nullopt;
+        return *image.failure();
     }
     return gifScreenPicture(*stream, std::move(*image), limits);
 }

@@ -1,4 +1,5 @@
-#include "picture/gif.h"
+#include "picture/gif_stream.h"
+
 #include "picture/little_endian.h"
 
 #include <cstring>
@@ -12,13 +13,13 @@ constexpr std::size_t shortestStream = 14;
 constexpr std::uint8_t trailer = 0x3B;
 } // namespace
 
-std::optional<GifStream> readGifHeader(ByteBlock bytes) {
+Decoded<GifStream> readGifHeader(ByteBlock bytes) {
     if (bytes.size() < shortestStream) {
-        return std::nullopt;
+        return DecodeFailure::Truncated;
     }
     if (std::memcmp(bytes.data(), "GIF87a", signatureSize) != 0 &&
         std::memcmp(bytes.data(), "GIF89a", signatureSize) != 0) {
-        return std::nullopt;
+        return DecodeFailure::WrongSignature;
     }
     GifStream stream;
     stream.bytes = bytes;
@@ -28,16 +29,9 @@ std::optional<GifStream> readGifHeader(ByteBlock bytes) {
     stream.backgroundIndex = bytes[11];
     stream.hasGlobalColourTable = (flags & 0x80) != 0;
     stream.firstBlock = screenDescriptorEnd;
-    if (stream.hasGlobalColourTable) {
-        const std::size_t entries = std::size_t(2) << (flags & 0x07);
-        if (bytes.size() - screenDescriptorEnd < entries * 3) {
-            return std::nullopt;
-        }
-        for (std::size_t i = 0; i < entries; ++i) {
-            const std::uint8_t* rgb = &bytes[screenDescriptorEnd + i * 3];
-            stream.globalColourTable[i] = std::uint32_t(rgb[0]) << 16 | rgb[1] << 8 | rgb[2];
-        }
-        stream.firstBlock += entries * 3;
+    if (stream.hasGlobalColourTable &&
+        !readGifColourTable(bytes, flags, stream.firstBlock, stream.globalColourTable)) {
+        return DecodeFailure::Truncated;
     }
     return stream;
 }

@@ -49,10 +49,12 @@ bool isSupportedDepth(int bitsPerPixel) {
            bitsPerPixel == 32;
 }
 
-std::optional<IconBitmap> readBitmap(ByteBlock bytes, std::uint64_t offset) {
-    if (offset > bytes.size() || bytes.size() - offset < bitmapHeaderSize ||
-        std::memcmp(&bytes[offset], pngSignature, sizeof pngSignature) == 0) {
-        return std::nullopt;
+Decoded<IconBitmap> readBitmap(ByteBlock bytes, std::uint64_t offset) {
+    if (offset > bytes.size() || bytes.size() - offset < bitmapHeaderSize) {
+        return DecodeFailure::Truncated;
+    }
+    if (std::memcmp(&bytes[offset], pngSignature, sizeof pngSignature) == 0) {
+        return DecodeFailure::PngImage;
     }
     const std::uint8_t* header = &bytes[offset];
     IconBitmap bitmap;
@@ -60,9 +62,17 @@ std::optional<IconBitmap> readBitmap(ByteBlock bytes, std::uint64_t offset) {
     bitmap.width = readLeSigned32(header + 4);
     bitmap.height = readLeSigned32(header + 8) / 2;
     bitmap.bitsPerPixel = readLe16(header + 14);
-    if (headerSize < bitmapHeaderSize || readLe32(header + 16) != 0 || bitmap.width <= 0 ||
-        bitmap.height <= 0 || !isSupportedDepth(bitmap.bitsPerPixel)) {
-        return std::nullopt;
+    if (headerSize < bitmapHeaderSize) {
+        return DecodeFailure::UnsupportedHeader;
+    }
+    if (readLe32(header + 16) != 0) {
+        return DecodeFailure::Compressed;
+    }
+    if (bitmap.width <= 0 || bitmap.height <= 0) {
+        return DecodeFailure::NoPixels;
+    }
+    if (!isSupportedDepth(bitmap.bitsPerPixel)) {
+        return DecodeFailure::UnsupportedDepth;
     }
     std::uint64_t colourCount = 0;
     if (bitmap.bitsPerPixel <= 8) {
@@ -76,7 +86,7 @@ std::optional<IconBitmap> readBitmap(ByteBlock bytes, std::uint64_t offset) {
     bitmap.maskStride = (std::uint64_t(bitmap.width) + 31) / 32 * 4;
     const std::uint64_t rows = std::uint64_t(bitmap.height);
     if (colourStart > available || rows > (available - colourStart) / bitmap.colourStride) {
-        return std::nullopt;
+        return DecodeFailure::Truncated;
     }
     const std::uint64_t maskStart = colourStart + bitmap.colourStride * rows;
     for (std::uint64_t i = 0; i < colourCount && i < bitmap.colours.size(); ++i) {
@@ -86,7 +96,7 @@ std::optional<IconBitmap> readBitmap(ByteBlock bytes, std::uint64_t offset) {
     if (rows <= (available - maskStart) / bitmap.maskStride) {
         bitmap.maskRows = header + maskStart;
     } else if (bitmap.bitsPerPixel != 32) {
-        return std::nullopt;
+        return DecodeFailure::Truncated;
     }
     return bitmap;
 }
@@ -158,23 +168,26 @@ void convertPixels(const IconBitmap& bitmap, Picture& picture) {
 }
 } // namespace
 
-std::optional<Picture> decodeIcon(ByteBlock bytes, PictureFormat format,
-                                  const DecodeLimits& limits) {
-    if (bytes.size() < directoryHeaderSize || readLe16(&bytes[4]) == 0) {
-        return std::nullopt;
+Decoded<Picture> decodeIcon(ByteBlock bytes, PictureFormat format, const DecodeLimits& limits) {
+    if (bytes.size() < directoryHeaderSize) {
+        return DecodeFailure::Truncated;
+    }
+    if (readLe16(&bytes[4]) == 0) {
+        return DecodeFailure::NoImage;
     }
     const std::optional<std::uint64_t> offset = chosenImageOffset(bytes);
     if (!offset) {
-        return std::nullopt;
+        return DecodeFailure::Truncated;
     }
-    const std::optional<IconBitmap> bitmap = readBitmap(bytes, *offset);
+    const Decoded<IconBitmap> bitmap = readBitmap(bytes, *offset);
     if (!bitmap) {
-        return std::nullopt;
+        return *bitmap.failure();
     }
     Picture picture;
     picture.format = format;
-    if (!allocatePixels(picture, bitmap->width, bitmap->height, PixelLayout::Rgba32, limits)) {
-        return std::nullopt;
+    if (const auto refused =
+            allocatePixels(picture, bitmap->width, bitmap->height, PixelLayout::Rgba32, limits)) {
+        return *refused;
     }
     convertPixels(*bitmap, picture);
     return picture;

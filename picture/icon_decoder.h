@@ -1,15 +1,13 @@
 #pragma once
 
 #include "picture/byte_block.h"
+#include "picture/decode_failure.h"
 #include "picture/decode_limits.h"
 #include "picture/picture.h"
-
-#include <optional>
 
 namespace korvanta {
 
 // One image of an icon or cursor file, with its transparency, as red, green, blue, alpha.
-std::optional<Picture> decodeIcon(ByteBlock bytes, PictureFormat format,
-                                  const DecodeLimits& limits = {});
+Decoded<Picture> decodeIcon(ByteBlock bytes, PictureFormat format, const DecodeLimits& limits = {});
 
 } // namespace korvanta

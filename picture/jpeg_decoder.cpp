@@ -5,6 +5,8 @@
 
 #include <csetjmp>
 
+#include <jerror.h>
+
 namespace korvanta {
 
 namespace {
@@ -21,8 +23,9 @@ void discardMessage(j_common_ptr) {}
 
 void discardLeveledMessage(j_common_ptr, int) {}
 
-// Reads the next scanline into a new row at the end of the picture. A colour scanline goes
-// straight into that row; a grey one goes through `greyRow` and is spread into red, green, blue.
+// Reads the next scanline into a new row at the end of the picture, left unfilled until libjpeg
+// writes it. A colour scanline goes straight into that row; a grey one goes through `greyRow` and
+// is spread into red, green, blue.
 bool readRow(jpeg_decompress_struct& decompressor, JSAMPROW greyRow, Picture& picture) {
     const std::size_t rowStart = picture.pixels.size();
     picture.pixels.resize(rowStart + std::size_t(picture.bytesPerRow));
@@ -39,57 +42,79 @@ bool readRow(jpeg_decompress_struct& decompressor, JSAMPROW greyRow, Picture& pi
     return true;
 }
 
+// Destroys the decompressor on every way out of decoding: a failure, libjpeg's fatal-error jump
+// or running out of memory. Destroying it twice, or before it was created, is harmless.
+struct DecompressorRelease {
+    jpeg_decompress_struct& decompressor;
+    ~DecompressorRelease() { jpeg_destroy_decompress(&decompressor); }
+};
+
+// Whatever libjpeg stumbled over once the bytes had run out, it would not have met in the whole
+// file.
+DecodeFailure libraryFailure(int messageCode, const JpegMemorySource& source) {
+    if (messageCode == JERR_INPUT_EMPTY || source.ranOut) {
+        return DecodeFailure::Truncated;
+    }
+    switch (messageCode) {
+    case JERR_NO_SOI:
+        return DecodeFailure::WrongSignature;
+    case JERR_NO_IMAGE:
+        return DecodeFailure::NoImage;
+    default:
+        return DecodeFailure::CorruptData;
+    }
+}
+
 // Everything libjpeg can leave by its fatal-error jump lives in C structures here or in the
 // caller's frame, so the jump skips no C++ destructor.
-bool decompressInto(ByteBlock bytes, const DecodeLimits& limits, Picture& picture,
-                    jpeg_decompress_struct& decompressor, JumpingErrorManager& errors,
-                    JpegChunkSource& source) {
+std::optional<DecodeFailure> decompressInto(ByteBlock bytes, const DecodeLimits& limits,
+                                            Picture& picture, jpeg_decompress_struct& decompressor,
+                                            JumpingErrorManager& errors, JpegMemorySource& source) {
     decompressor.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = returnToDecoder;
     errors.manager.output_message = discardMessage;
     errors.manager.emit_message = discardLeveledMessage;
     if (setjmp(errors.decoderState) != 0) {
-        jpeg_destroy_decompress(&decompressor);
-        return false;
+        return libraryFailure(errors.manager.msg_code, source);
     }
     jpeg_create_decompress(&decompressor);
-    attachChunkSource(decompressor, source, bytes);
+    attachMemorySource(decompressor, source, bytes);
     jpeg_read_header(&decompressor, TRUE);
     if (std::uint64_t(decompressor.image_width) * decompressor.image_height > limits.maxPixels) {
-        jpeg_destroy_decompress(&decompressor);
-        return false;
+        return DecodeFailure::OverPixelLimit;
     }
     jpeg_start_decompress(&decompressor);
     const int components = decompressor.output_components;
-    if ((components != 3 && components != 1) ||
-        !reservePixels(picture, decompressor.output_width, decompressor.output_height,
-                       PixelLayout::Rgb24, limits)) {
-        jpeg_destroy_decompress(&decompressor);
-        return false;
+    if (components != 3 && components != 1) {
+        return DecodeFailure::UnsupportedComponents;
+    }
+    if (const auto refused =
+            reservePixels(picture, decompressor.output_width, decompressor.output_height,
+                          PixelLayout::Rgb24, limits)) {
+        return refused;
     }
     // The grey row belongs to libjpeg's memory pool, which its own destruction frees.
     JSAMPARRAY greyRow = (*decompressor.mem->alloc_sarray)(
         reinterpret_cast<j_common_ptr>(&decompressor), JPOOL_IMAGE, decompressor.output_width, 1);
     while (decompressor.output_scanline < decompressor.output_height) {
         if (!readRow(decompressor, greyRow[0], picture)) {
-            jpeg_destroy_decompress(&decompressor);
-            return false;
+            return DecodeFailure::CorruptData;
         }
     }
     jpeg_finish_decompress(&decompressor);
-    jpeg_destroy_decompress(&decompressor);
-    return true;
+    return std::nullopt;
 }
 } // namespace
 
-std::optional<Picture> decodeJpeg(ByteBlock bytes, const DecodeLimits& limits) {
+Decoded<Picture> decodeJpeg(ByteBlock bytes, const DecodeLimits& limits) {
     Picture picture;
     picture.format = PictureFormat::Jpeg;
     jpeg_decompress_struct decompressor{};
     JumpingErrorManager errors{};
-    JpegChunkSource source{};
-    if (!decompressInto(bytes, limits, picture, decompressor, errors, source)) {
-        return std::nullopt;
+    JpegMemorySource source{};
+    const DecompressorRelease release{decompressor};
+    if (const auto failure = decompressInto(bytes, limits, picture, decompressor, errors, source)) {
+        return *failure;
     }
     return picture;
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "picture/byte_block.h"
+#include "picture/decode_failure.h"
 #include "picture/decode_limits.h"
 #include "picture/picture.h"
-
-#include <optional>
 
 namespace korvanta {
 
 // A JPEG file through libjpeg with its default decompression parameters, as 24-bit colour.
-std::optional<Picture> decodeJpeg(ByteBlock bytes, const DecodeLimits& limits = {});
+Decoded<Picture> decodeJpeg(ByteBlock bytes, const DecodeLimits& limits = {});
 
 } // namespace korvanta

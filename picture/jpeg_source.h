@@ -9,17 +9,18 @@
 
 namespace korvanta {
 
-// A libjpeg data source over bytes in memory, handed out 4096 bytes at a time. When the bytes
-// run out it supplies an end-of-image marker, so a file cut short decodes as far as it goes; a
-// source with no bytes at all is a fatal error.
-struct JpegChunkSource {
+// A libjpeg data source over bytes in memory, all handed out at the first request. When they run
+// out it supplies an end-of-image marker, so a file cut short decodes as far as it goes; a source
+// with no bytes at all is a fatal error.
+struct JpegMemorySource {
     jpeg_source_mgr manager;
     const JOCTET* bytes;
     std::size_t size;
-    std::size_t handedOut;
+    bool handedOut;
+    bool ranOut; // an end-of-image marker stood in for missing bytes
 };
 
-void attachChunkSource(jpeg_decompress_struct& decompressor, JpegChunkSource& source,
-                       ByteBlock bytes);
+void attachMemorySource(jpeg_decompress_struct& decompressor, JpegMemorySource& source,
+                        ByteBlock bytes);
 
 } // namespace korvanta

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <vector>
 
 namespace korvanta {
@@ -75,57 +74,52 @@ void readPalette(ByteBlock bytes, PictureFormat format, Picture& picture) {
 }
 
 // The part of the picture the data reaches is kept when the data ends early.
-bool expandRows(const std::uint8_t* data, std::size_t dataSize, std::size_t bytesPerLine,
+void expandRows(const std::uint8_t* data, std::size_t dataSize, std::size_t bytesPerLine,
                 std::size_t rowBytes, Picture& picture) {
-    try {
-        std::vector<std::uint8_t> line(bytesPerLine);
-        RunLengthReader reader(data, dataSize);
-        for (int row = 0; row < picture.height; ++row) {
-            const bool complete = reader.readLine(line.data(), line.size());
-            std::memcpy(picture.pixels.data() + std::size_t(row) * picture.bytesPerRow, line.data(),
-                        rowBytes);
-            if (!complete) {
-                break;
-            }
+    std::vector<std::uint8_t> line(bytesPerLine);
+    RunLengthReader reader(data, dataSize);
+    for (int row = 0; row < picture.height; ++row) {
+        const bool complete = reader.readLine(line.data(), line.size());
+        std::memcpy(picture.pixels.data() + std::size_t(row) * picture.bytesPerRow, line.data(),
+                    rowBytes);
+        if (!complete) {
+            break;
         }
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
     }
 }
 } // namespace
 
-std::optional<Picture> decodePcx(ByteBlock bytes, PictureFormat format,
-                                 const DecodeLimits& limits) {
+Decoded<Picture> decodePcx(ByteBlock bytes, PictureFormat format, const DecodeLimits& limits) {
     const bool eightBit = format == PictureFormat::Pcx8;
     if (bytes.size() <= headerSize || (eightBit && bytes.size() < headerSize + paletteBlockSize)) {
-        return std::nullopt;
+        return DecodeFailure::Truncated;
     }
     if (eightBit && bytes[bytes.size() - paletteBlockSize] != paletteMarker) {
-        return std::nullopt;
+        return DecodeFailure::PaletteMissing;
     }
     const std::int64_t width = std::int64_t(readLe16(&bytes[8])) - readLe16(&bytes[4]) + 1;
     const std::int64_t height = std::int64_t(readLe16(&bytes[10])) - readLe16(&bytes[6]) + 1;
     const int planes = bytes[65];
     const std::size_t bytesPerLine = readLe16(&bytes[66]);
-    if (planes != 1 || width <= 0 || height <= 0) {
-        return std::nullopt;
+    if (planes != 1) {
+        return DecodeFailure::SeveralPlanes;
+    }
+    if (width <= 0 || height <= 0) {
+        return DecodeFailure::NoPixels;
     }
     const std::size_t rowBytes = std::size_t(eightBit ? width : (width + 7) / 8);
     if (bytesPerLine < rowBytes) {
-        return std::nullopt;
+        return DecodeFailure::LinesTooShort;
     }
     Picture picture;
     picture.format = format;
     const PixelLayout layout = eightBit ? PixelLayout::Indexed8 : PixelLayout::Mono1;
-    if (!allocatePixels(picture, width, height, layout, limits)) {
-        return std::nullopt;
+    if (const auto refused = allocatePixels(picture, width, height, layout, limits)) {
+        return *refused;
     }
     readPalette(bytes, format, picture);
     const std::size_t dataEnd = eightBit ? bytes.size() - paletteBlockSize : bytes.size();
-    if (!expandRows(&bytes[headerSize], dataEnd - headerSize, bytesPerLine, rowBytes, picture)) {
-        return std::nullopt;
-    }
+    expandRows(&bytes[headerSize], dataEnd - headerSize, bytesPerLine, rowBytes, picture);
     return picture;
 }
 

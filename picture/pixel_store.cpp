@@ -1,8 +1,7 @@
 #include "picture/pixel_store.h"
 
+#include <cstring>
 #include <limits>
-#include <new>
-#include <stdexcept>
 
 namespace korvanta {
 
@@ -23,47 +22,48 @@ std::int64_t rowBytesFor(PixelLayout layout, std::int64_t width) {
 namespace {
 enum class Fill { Zeros, Nothing };
 
-bool prepareStore(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
-                  const DecodeLimits& limits, Fill fill) {
+std::optional<DecodeFailure> prepareStore(Picture& picture, std::int64_t width, std::int64_t height,
+                                          PixelLayout layout, const DecodeLimits& limits,
+                                          Fill fill) {
     picture.pixels.clear();
     constexpr std::int64_t largestSide = std::numeric_limits<int>::max() / 4;
-    if (width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
-        return false;
+    if (width <= 0 || height <= 0) {
+        return DecodeFailure::NoPixels;
     }
-    if (std::uint64_t(width) * std::uint64_t(height) > limits.maxPixels) {
-        return false;
+    if (width > largestSide || height > largestSide ||
+        std::uint64_t(width) * std::uint64_t(height) > limits.maxPixels) {
+        return DecodeFailure::OverPixelLimit;
     }
     const std::int64_t bytesPerRow = rowBytesFor(layout, width);
     const std::uint64_t storeBytes = std::uint64_t(bytesPerRow) * std::uint64_t(height);
     if (storeBytes > std::numeric_limits<std::size_t>::max()) {
-        return false;
+        return DecodeFailure::OverPixelLimit;
     }
-    try {
-        if (fill == Fill::Zeros) {
-            picture.pixels.resize(std::size_t(storeBytes));
-        } else {
-            picture.pixels.reserve(std::size_t(storeBytes));
-        }
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
+    if (fill == Fill::Zeros) {
+        // One pass of the C library's fill rather than a fill through the allocator, byte by
+        // byte.
+        picture.pixels.resize(std::size_t(storeBytes));
+        std::memset(picture.pixels.data(), 0, picture.pixels.size());
+    } else {
+        picture.pixels.reserve(std::size_t(storeBytes));
     }
     picture.width = int(width);
     picture.height = int(height);
     picture.layout = layout;
     picture.bytesPerRow = int(bytesPerRow);
-    return true;
+    return std::nullopt;
 }
 } // namespace
 
-bool allocatePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
-                    const DecodeLimits& limits) {
+std::optional<DecodeFailure> allocatePixels(Picture& picture, std::int64_t width,
+                                            std::int64_t height, PixelLayout layout,
+                                            const DecodeLimits& limits) {
     return prepareStore(picture, width, height, layout, limits, Fill::Zeros);
 }
 
-bool reservePixels(Picture& picture, std::int64_t width, std::int64_t height, PixelLayout layout,
-                   const DecodeLimits& limits) {
+std::optional<DecodeFailure> reservePixels(Picture& picture, std::int64_t width,
+                                           std::int64_t height, PixelLayout layout,
+                                           const DecodeLimits& limits) {
     return prepareStore(picture, width, height, layout, limits, Fill::Nothing);
 }
 

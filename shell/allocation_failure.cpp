@@ -1,11 +1,15 @@
 // Every memory request of the program goes through here, so that a failed one is reported with
 // its size as a fatal run-time error. While a picture is being decoded a failed request throws
-// instead, and the picture is not created.
+// instead, and the picture is not created. Qt's containers ask the C library for their memory
+// themselves; their failures reach the same report through the terminate handler below.
+#include "shell/allocation_failure.h"
+
 #include "picture/recoverable_allocation.h"
 #include "toolkit/runtime_error.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 namespace {
@@ -45,7 +49,48 @@ void* nullOrReport(std::size_t size) {
     reportAllocationFailure(size);
 }
 
+bool isAllocationFailure(std::exception_ptr exception) {
+    if (!exception) {
+        return false;
+    }
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::terminate_handler standardTermination = nullptr;
+
+// With no handler for an exception, the C++ runtime calls this where it was thrown, before
+// unwinding anything, so the report runs with Qt's state as it stood at the failed request, as it
+// does for a request of the program's own. Catching it at event delivery instead would first
+// unwind Qt's frames, which Qt does not support.
+[[noreturn]] void reportUncaughtAllocationFailure() {
+    if (isAllocationFailure(std::current_exception())) {
+        constexpr std::size_t unknownSize = 0;
+        reportAllocationFailure(unknownSize);
+    }
+    if (standardTermination != nullptr) {
+        standardTermination();
+    }
+    std::abort();
+}
+
 } // namespace
+
+namespace korvanta {
+
+void reportUncaughtAllocationFailures() {
+    const std::terminate_handler previous = std::set_terminate(reportUncaughtAllocationFailure);
+    if (previous != reportUncaughtAllocationFailure) {
+        standardTermination = previous;
+    }
+}
+
+} // namespace korvanta
 
 void* operator new(std::size_t size) {
     if (void* block = allocate(size)) {

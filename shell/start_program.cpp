@@ -1,6 +1,7 @@
 #include "shell/start_program.h"
 
 #include "forms/program_windows.h"
+#include "shell/allocation_failure.h"
 #include "shell/desktop_integration.h"
 #include "toolkit/element_factory.h"
 #include "toolkit/runtime_state.h"
@@ -31,6 +32,7 @@ void startupRoutine() {}
 void exitRoutine() {}
 
 int startProgram(char* programName) {
+    reportUncaughtAllocationFailures();
     static char fixedName[] = "korvanta";
     int argumentCount = 1;
     char* arguments[] = {programName != nullptr ? programName : fixedName, nullptr};

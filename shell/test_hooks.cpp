@@ -5,6 +5,7 @@
 #include "toolkit/toolkit.h"
 #include "toolkit/window_instances.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -111,6 +112,12 @@ void armTestHooks() {
         whenLoopRuns([] {
             const std::size_t tooMuch = std::size_t{1} << 62;
             ::operator delete(::operator new(tooMuch));
+        });
+    }
+    if (hookChosen("memory-inside-qt")) {
+        whenLoopRuns([] {
+            QByteArray bytes;
+            bytes.resize(qsizetype{1} << 33);
         });
     }
 }

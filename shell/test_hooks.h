@@ -9,7 +9,8 @@ namespace korvanta {
 // KORVANTA_TEST_HOOKS: "trace" reports the program's routines on standard output, "first-paint"
 // reports the monotonic clock in nanoseconds at MainWindow's first paint and ends the process
 // there, "close-main" closes MainWindow as its close box does once the loop runs, "fatal"
-// addresses a window that is not defined, "out-of-memory" asks for more memory than there is.
+// addresses a window that is not defined, "out-of-memory" asks for more memory than there is,
+// "memory-inside-qt" has a Qt container grow to 8 GB, which a memory limit can refuse.
 std::function<void()> tracedRoutine(const char* name, void (*routine)());
 void armTestHooks();
 

@@ -1,7 +1,12 @@
 #include "bench/picture/bench_inputs.h"
 #include "bench/picture/peer_decoders.h"
 #include "bench/picture/ratio_reporter.h"
+#include "picture/byte_block.h"
 #include "picture/decode.h"
+
+#ifdef KORVANTA_BUILT_IN_PICTURES
+#include "assets/assets.h"
+#endif
 
 #include <QCoreApplication>
 
@@ -49,11 +54,28 @@ void registerSubject(const Subject& subject) {
     }
 }
 
+#ifdef KORVANTA_BUILT_IN_PICTURES
+// The JPEG diagrams the program carries, each beside the bare libjpeg loop.
+void addBuiltInJpegs(std::vector<Subject>& subjects) {
+    for (int index = 0; index < 6; ++index) {
+        const korvanta::ByteBlock bytes =
+            korvanta::byteBlockFromStored(korvanta::assets::diagramPictureStored(index));
+        if (korvanta::detectPictureFormat(bytes) != korvanta::PictureFormat::Jpeg) {
+            continue;
+        }
+        subjects.push_back({"diagram" + std::to_string(index) + "_jpeg",
+                            Bytes(bytes.begin(), bytes.end()),
+                            {{"korvanta", decodeWithKorvanta},
+                             {"libjpeg_bare", korvanta::bench::decodeWithBareLibjpeg}}});
+    }
+}
+#endif
+
 std::vector<Subject> makeSubjects() {
     namespace b = korvanta::bench;
     const Decoder ours = decodeWithKorvanta;
     const Decoder stb = b::decodeWithStb;
-    return {
+    std::vector<Subject> subjects{
         {"jpeg_1600x1200_420",
          b::diagramJpeg420(1600, 1200),
          {{"korvanta", ours},
@@ -83,6 +105,10 @@ std::vector<Subject> makeSubjects() {
           {"stb", stb},
           {"qt", [](const Bytes& f) { return b::decodeWithQt(f, "GIF"); }}}},
     };
+#ifdef KORVANTA_BUILT_IN_PICTURES
+    addBuiltInJpegs(subjects);
+#endif
+    return subjects;
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "picture/box/gif_player.h"
 
 #include "picture/box/resample.h"
-#include "picture/decode_limits.h"
+#include "picture/pixel_store.h"
 
 #include <algorithm>
 
@@ -23,10 +23,7 @@ bool isUsable(const GifImage& image) {
 
 std::optional<GifOpening> openGif(ByteBlock bytes) {
     auto stream = readGifHeader(bytes);
-    // The canvas is as large as the logical screen, which a few header bytes can make enormous.
-    if (!stream || stream->screenWidth <= 0 || stream->screenHeight <= 0 ||
-        std::uint64_t(stream->screenWidth) * std::uint64_t(stream->screenHeight) >
-            DecodeLimits{}.maxPixels) {
+    if (!stream) {
         return std::nullopt;
     }
     std::size_t position = stream->firstBlock;
@@ -38,16 +35,24 @@ std::optional<GifOpening> openGif(ByteBlock bytes) {
     return GifOpening{std::move(*stream), std::move(*firstImage), position, isStill};
 }
 
-GifPlayer::GifPlayer(GifOpening opening)
-    : stream_(std::move(opening.stream)), position_(opening.afterFirstImage) {
-    canvas_.format = PictureFormat::Gif;
-    canvas_.layout = PixelLayout::Rgb24;
-    canvas_.width = stream_.screenWidth;
-    canvas_.height = stream_.screenHeight;
-    canvas_.bytesPerRow = canvas_.width * 3;
-    canvas_.pixels.assign(std::size_t(canvas_.bytesPerRow) * canvas_.height, 0xFF);
-    compose(opening.firstImage);
+std::unique_ptr<GifPlayer> GifPlayer::start(GifOpening opening, const DecodeLimits& limits) {
+    // The canvas is as large as the logical screen, which a few header bytes can make enormous.
+    Picture canvas;
+    canvas.format = PictureFormat::Gif;
+    if (const auto refused =
+            allocatePixels(canvas, opening.stream.screenWidth, opening.stream.screenHeight,
+                           PixelLayout::Rgb24, limits)) {
+        return nullptr;
+    }
+    std::unique_ptr<GifPlayer> player(
+        new GifPlayer(std::move(opening.stream), opening.afterFirstImage, std::move(canvas)));
+    player->fillWhite(0, 0, player->canvas_.width, player->canvas_.height);
+    player->compose(opening.firstImage);
+    return player;
 }
+
+GifPlayer::GifPlayer(GifStream stream, std::size_t position, Picture canvas)
+    : stream_(std::move(stream)), position_(position), canvas_(std::move(canvas)) {}
 
 bool GifPlayer::advance() {
     const std::size_t previousPosition = position_;

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "picture/gif.h"
+#include "picture/decode_limits.h"
+#include "picture/gif_image.h"
+#include "picture/gif_stream.h"
 #include "picture/picture.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 namespace korvanta {
@@ -24,7 +27,9 @@ std::optional<GifOpening> openGif(ByteBlock bytes);
 // applying each image's disposal before the next one; after the last image it starts again.
 class GifPlayer {
   public:
-    explicit GifPlayer(GifOpening opening);
+    // Composes the first image on a new canvas; none when the canvas cannot be made, a logical
+    // screen over the limit for one.
+    static std::unique_ptr<GifPlayer> start(GifOpening opening, const DecodeLimits& limits = {});
 
     // The logical screen as it stands after the last image composed (24-bit).
     const Picture& canvas() const { return canvas_; }
@@ -34,6 +39,7 @@ class GifPlayer {
     bool advance();
 
   private:
+    GifPlayer(GifStream stream, std::size_t position, Picture canvas);
     void compose(const GifImage& image);
     void dispose();
     void fillWhite(int left, int top, int width, int height);

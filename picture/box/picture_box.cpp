@@ -4,13 +4,13 @@
 #include "picture/box/picture_painter.h"
 #include "picture/box/record_colour.h"
 #include "picture/decode.h"
+#include "picture/gif_picture.h"
 #include "picture/recoverable_allocation.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
-#include <new>
 
 namespace korvanta {
 
@@ -112,12 +112,7 @@ void PictureBox::showStoredBytes() {
     discardPicture();
     const ByteBlock bytes = storedBytes_;
     if (!bytes.empty()) {
-        try {
-            const RecoverableAllocation recoverable;
-            decodeStoredBytes();
-        } catch (const std::bad_alloc&) {
-            discardPicture();
-        }
+        recoverFromAllocationFailure([this] { decodeStoredBytes(); }, [this] { discardPicture(); });
         fitToPictureWhenAutoSize();
     }
     update();
@@ -141,8 +136,8 @@ void PictureBox::decodeGif() {
         picture_ = gifScreenPicture(opening->stream, std::move(opening->firstImage));
         return;
     }
-    player_ = std::make_unique<GifPlayer>(std::move(*opening));
-    animationWaitsForPaint_ = true;
+    player_ = GifPlayer::start(std::move(*opening));
+    animationWaitsForPaint_ = player_ != nullptr;
 }
 
 void PictureBox::discardPicture() {
@@ -160,12 +155,10 @@ void PictureBox::showNextAnimationImage() {
     if (!player_) {
         return;
     }
-    try {
-        const RecoverableAllocation recoverable;
-        if (!player_->advance()) {
-            return;
-        }
-    } catch (const std::bad_alloc&) {
+    // Out of memory, the animation stays on the image it shows, as with an image that does not
+    // decode.
+    if (!recoverFromAllocationFailure([this] { return player_->advance(); },
+                                      [] { return false; })) {
         return;
     }
     update();

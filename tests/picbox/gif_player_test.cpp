@@ -1,4 +1,5 @@
 #include "picture/box/gif_player.h"
+#include "picture/gif_picture.h"
 
 #include "tests/picbox/test_pictures.h"
 
@@ -40,7 +41,8 @@ TEST(GifPlayer, ComposesImagesWithTransparencyDisposalAndDelays) {
     auto opening = openGif(bytes);
     ASSERT_TRUE(opening);
     EXPECT_FALSE(opening->isStill);
-    GifPlayer player(std::move(*opening));
+    const std::unique_ptr<GifPlayer> player = GifPlayer::start(std::move(*opening));
+    ASSERT_TRUE(player);
 
     struct Step {
         std::vector<std::uint32_t> canvas;
@@ -55,10 +57,10 @@ TEST(GifPlayer, ComposesImagesWithTransparencyDisposalAndDelays) {
     };
     for (std::size_t step = 0; step < std::size(steps); ++step) {
         if (step > 0) {
-            ASSERT_TRUE(player.advance()) << step;
+            ASSERT_TRUE(player->advance()) << step;
         }
-        EXPECT_EQ(canvasRow(player), steps[step].canvas) << step;
-        EXPECT_EQ(player.delayMilliseconds(), steps[step].delay) << step;
+        EXPECT_EQ(canvasRow(*player), steps[step].canvas) << step;
+        EXPECT_EQ(player->delayMilliseconds(), steps[step].delay) << step;
     }
 }
 
@@ -88,10 +90,21 @@ TEST(GifPlayer, BrokenStreamsOpenNothing) {
     EXPECT_FALSE(openGif(bytes));
 }
 
-TEST(GifPlayer, LogicalScreenTooLargeForACanvasOpensNothing) {
-    const auto bytes =
+TEST(GifPlayer, LogicalScreenTooLargeForACanvasPlaysNothing) {
+    const auto huge =
         test::gifFile(65535, 65535, colours, {frame(0, {1}, 0, 0), frame(0, {2}, 0, 0)});
-    EXPECT_FALSE(openGif(bytes));
+    auto opening = openGif(huge);
+    ASSERT_TRUE(opening);
+    EXPECT_FALSE(GifPlayer::start(std::move(*opening)));
+
+    // The canvas takes the limit it is given: 4 x 1 pixels fit in 4, not in 3.
+    const auto small = test::gifFile(4, 1, colours, {frame(0, {1}, 0, 0), frame(1, {2}, 0, 0)});
+    for (const std::uint64_t limit : {std::uint64_t{3}, std::uint64_t{4}}) {
+        auto smallOpening = openGif(small);
+        ASSERT_TRUE(smallOpening);
+        EXPECT_EQ(GifPlayer::start(std::move(*smallOpening), DecodeLimits{limit}) != nullptr,
+                  limit == 4);
+    }
 }
 
 } // namespace

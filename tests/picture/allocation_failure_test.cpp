@@ -120,9 +120,23 @@ Bytes gifOnSquareScreen(int side) {
     return writer.image(image).trailer().bytes();
 }
 
+// A small JPEG whose frame header claims a square of the given side; the data it has decodes as
+// the top of the picture.
+Bytes jpegClaimingSquare(int side) {
+    Bytes file = builders::encodeJpeg({16, 16, 3, builders::testCard(16, 16, 3)});
+    for (std::size_t i = 0; i + 8 < file.size(); ++i) {
+        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+            file[i + 5] = file[i + 7] = std::uint8_t(side >> 8);
+            file[i + 6] = file[i + 8] = std::uint8_t(side);
+            break;
+        }
+    }
+    return file;
+}
+
 TEST(AllocationFailureWhileDecoding, LeavesNoPictureAndTheProgramRunning) {
     GTEST_FLAG_SET(death_test_style, "fast");
-    for (Bytes (*makeFile)(int) : {squareBitmap, gifOnSquareScreen}) {
+    for (Bytes (*makeFile)(int) : {squareBitmap, gifOnSquareScreen, jpegClaimingSquare}) {
         ASSERT_TRUE(decodePicture(makeFile(64)));
         const Bytes file = makeFile(largeSide);
         EXPECT_EXIT(

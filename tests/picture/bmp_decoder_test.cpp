@@ -1,3 +1,4 @@
+#include "picture/bmp_decoder.h"
 #include "picture/decode.h"
 #include "tests/picture/picture_builders.h"
 
@@ -139,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BrokenBmp {
     const char* name;
     builders::Bytes bytes;
+    DecodeFailure failure;
 };
 
 void PrintTo(const BrokenBmp& value, std::ostream* stream) {
@@ -147,7 +149,8 @@ void PrintTo(const BrokenBmp& value, std::ostream* stream) {
 
 class BrokenBmpDecoding : public ::testing::TestWithParam<BrokenBmp> {};
 
-TEST_P(BrokenBmpDecoding, GivesNoPicture) {
+TEST_P(BrokenBmpDecoding, GivesNoPictureForItsReason) {
+    EXPECT_EQ(decodeBmp(GetParam().bytes).failure(), GetParam().failure);
     EXPECT_FALSE(decodePicture(GetParam().bytes));
 }
 
@@ -185,26 +188,32 @@ builders::Bytes withInfoSize(std::uint32_t size) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, BrokenBmpDecoding,
-    ::testing::Values(BrokenBmp{"RunLengthCompression", compressed(1)},
-                      BrokenBmp{"BitFields", compressed(3)}, BrokenBmp{"SixteenBits", depth(16)},
-                      BrokenBmp{"TwoBits", depth(2)}, BrokenBmp{"ZeroBits", depth(0)},
-                      // 24-bit rows of 4 pixels are 12 bytes; the last row needs its 12 bytes.
-                      BrokenBmp{"LastRowShort", cutShort(direct(4, 4, 24), 1)},
-                      BrokenBmp{"RowsMissing", cutShort(direct(4, 4, 24), 30)},
-                      BrokenBmp{"HeadersOnly", cutShort(direct(4, 4, 24), 48)},
-                      BrokenBmp{"OffsetInsideHeader", offsetAt(direct(2, 2, 24), 50)},
-                      BrokenBmp{"OffsetInsideColourTable",
-                                offsetAt(indexed(4, 4, 8, 256), 54 + 1020)},
-                      BrokenBmp{"OffsetPastEnd", offsetAt(direct(2, 2, 24), 5000)},
-                      BrokenBmp{"ShorterInfoHeader", withInfoSize(12)},
-                      BrokenBmp{"ZeroWidth", makeBmp(BmpLayout{0, 2, 24, {}, {}})},
-                      BrokenBmp{"HugeHeightNoData",
-                                [] {
-                                    builders::Bytes bytes = makeBmp(direct(2, 2, 24));
-                                    bytes[22] = bytes[23] = bytes[24] = 0xFF;
-                                    bytes[25] = 0x7F;
-                                    return bytes;
-                                }()}),
+    ::testing::Values(
+        BrokenBmp{"RunLengthCompression", compressed(1), DecodeFailure::Compressed},
+        BrokenBmp{"BitFields", compressed(3), DecodeFailure::Compressed},
+        BrokenBmp{"SixteenBits", depth(16), DecodeFailure::UnsupportedDepth},
+        BrokenBmp{"TwoBits", depth(2), DecodeFailure::UnsupportedDepth},
+        BrokenBmp{"ZeroBits", depth(0), DecodeFailure::UnsupportedDepth},
+        // 24-bit rows of 4 pixels are 12 bytes; the last row needs its 12 bytes.
+        BrokenBmp{"LastRowShort", cutShort(direct(4, 4, 24), 1), DecodeFailure::Truncated},
+        BrokenBmp{"RowsMissing", cutShort(direct(4, 4, 24), 30), DecodeFailure::Truncated},
+        BrokenBmp{"HeadersOnly", cutShort(direct(4, 4, 24), 48), DecodeFailure::Truncated},
+        BrokenBmp{"HeadersCut", cutShort(direct(4, 4, 24), 60), DecodeFailure::Truncated},
+        BrokenBmp{"OffsetInsideHeader", offsetAt(direct(2, 2, 24), 50),
+                  DecodeFailure::DataInsideHeaders},
+        BrokenBmp{"OffsetInsideColourTable", offsetAt(indexed(4, 4, 8, 256), 54 + 1020),
+                  DecodeFailure::DataInsideHeaders},
+        BrokenBmp{"OffsetPastEnd", offsetAt(direct(2, 2, 24), 5000), DecodeFailure::Truncated},
+        BrokenBmp{"ShorterInfoHeader", withInfoSize(12), DecodeFailure::UnsupportedHeader},
+        BrokenBmp{"ZeroWidth", makeBmp(BmpLayout{0, 2, 24, {}, {}}), DecodeFailure::NoPixels},
+        BrokenBmp{"HugeHeightNoData",
+                  [] {
+                      builders::Bytes bytes = makeBmp(direct(2, 2, 24));
+                      bytes[22] = bytes[23] = bytes[24] = 0xFF;
+                      bytes[25] = 0x7F;
+                      return bytes;
+                  }(),
+                  DecodeFailure::Truncated}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BmpPadding, LastRowWithoutItsPaddingStillDecodes) {
@@ -219,6 +228,7 @@ TEST(BmpLimits, PictureOverThePixelLimitIsRefused) {
     const builders::Bytes bytes = makeBmp(direct(8, 8, 24));
     EXPECT_TRUE(decodePicture(bytes, DecodeLimits{64}));
     EXPECT_FALSE(decodePicture(bytes, DecodeLimits{63}));
+    EXPECT_EQ(decodeBmp(bytes, DecodeLimits{63}).failure(), DecodeFailure::OverPixelLimit);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "picture/decode.h"
-#include "picture/gif.h"
+#include "picture/gif_image.h"
+#include "picture/gif_picture.h"
+#include "picture/gif_stream.h"
 #include "tests/picture/picture_builders.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +47,10 @@ void expectIndexes(const Picture& picture, const std::vector<std::uint8_t>& inde
     }
 }
 
-std::optional<GifImage> firstImage(const Bytes& bytes) {
-    const std::optional<GifStream> stream = readGifHeader(bytes);
+Decoded<GifImage> firstImage(const Bytes& bytes) {
+    const Decoded<GifStream> stream = readGifHeader(bytes);
     if (!stream) {
-        return std::nullopt;
+        return *stream.failure();
     }
     std::size_t position = stream->firstBlock;
     return decodeNextGifImage(*stream, position);
@@ -56,7 +58,7 @@ std::optional<GifImage> firstImage(const Bytes& bytes) {
 
 TEST(GifHeader, ReadsTheScreenAndGlobalColourTable) {
     const Bytes bytes = GifWriter().header(300, 20, 16, 5).trailer().bytes();
-    const std::optional<GifStream> stream = readGifHeader(bytes);
+    const Decoded<GifStream> stream = readGifHeader(bytes);
     ASSERT_TRUE(stream);
     EXPECT_EQ(stream->screenWidth, 300);
     EXPECT_EQ(stream->screenHeight, 20);
@@ -70,11 +72,13 @@ TEST(GifHeader, ReadsTheScreenAndGlobalColourTable) {
 TEST(GifHeader, RefusesShortWrongOrCutTables) {
     const Bytes good = GifWriter().header(4, 4, 256, 0, "GIF87a").trailer().bytes();
     EXPECT_TRUE(readGifHeader(good));
-    EXPECT_FALSE(readGifHeader(Bytes(good.begin(), good.begin() + 13)));
+    EXPECT_EQ(readGifHeader(Bytes(good.begin(), good.begin() + 13)).failure(),
+              DecodeFailure::Truncated);
     Bytes wrongSignature = good;
     wrongSignature[4] = '8';
-    EXPECT_FALSE(readGifHeader(wrongSignature));
-    EXPECT_FALSE(readGifHeader(Bytes(good.begin(), good.begin() + 13 + 767)));
+    EXPECT_EQ(readGifHeader(wrongSignature).failure(), DecodeFailure::WrongSignature);
+    EXPECT_EQ(readGifHeader(Bytes(good.begin(), good.begin() + 13 + 767)).failure(),
+              DecodeFailure::Truncated);
     EXPECT_TRUE(readGifHeader(Bytes(good.begin(), good.begin() + 13 + 768)));
 }
 
@@ -280,6 +284,7 @@ TEST(GifData, StringCodesAndTheCodeJustBeingDefined) {
 struct BrokenGif {
     const char* name;
     Bytes bytes;
+    DecodeFailure failure;
 };
 
 void PrintTo(const BrokenGif& value, std::ostream* stream) {
@@ -288,8 +293,9 @@ void PrintTo(const BrokenGif& value, std::ostream* stream) {
 
 class BrokenGifDecoding : public ::testing::TestWithParam<BrokenGif> {};
 
-TEST_P(BrokenGifDecoding, GivesNoImage) {
-    EXPECT_FALSE(firstImage(GetParam().bytes));
+TEST_P(BrokenGifDecoding, GivesNoImageForItsReason) {
+    EXPECT_EQ(firstImage(GetParam().bytes).failure(), GetParam().failure);
+    EXPECT_EQ(decodeGifPicture(GetParam().bytes).failure(), GetParam().failure);
     EXPECT_FALSE(decodePicture(GetParam().bytes));
 }
 
@@ -310,32 +316,58 @@ const Bytes oneImage = GifWriter().header(16, 16, 4).image(imageOf(16, 16, 4)).t
 INSTANTIATE_TEST_SUITE_P(
     Failures, BrokenGifDecoding,
     ::testing::Values(
-        BrokenGif{"NoImage", GifWriter().header(4, 4, 4).extension(0xFE, {'a'}).trailer().bytes()},
-        BrokenGif{"NothingAfterHeader", GifWriter().header(4, 4, 4).bytes()},
+        BrokenGif{"NoImage", GifWriter().header(4, 4, 4).extension(0xFE, {'a'}).trailer().bytes(),
+                  DecodeFailure::NoImage},
+        BrokenGif{"NothingAfterHeader", GifWriter().header(4, 4, 4).bytes(),
+                  DecodeFailure::NoImage},
         BrokenGif{"UnknownExtension",
-                  GifWriter().header(4, 4, 4).extension(0x02, {1}).image(imageOf(4, 4, 4)).bytes()},
-        BrokenGif{"UnknownBlock", GifWriter().header(4, 4, 4).byte('x').image(imageOf(4, 4, 4)).bytes()},
-        BrokenGif{"ExtensionRunsPastEnd",
-                  cut(GifWriter().header(4, 4, 4).extension(0xFE, Bytes(100, 'c')).bytes(), 13 + 12 + 50)},
-        BrokenGif{"ImageDataRunsPastEnd", cut(oneImage, oneImage.size() - 4)},
-        BrokenGif{"DescriptorCut", cut(oneImage, 13 + 12 + 5)},
-        BrokenGif{"LocalTableCut", [] {
+                  GifWriter().header(4, 4, 4).extension(0x02, {1}).image(imageOf(4, 4, 4)).bytes(),
+                  DecodeFailure::UnknownBlock},
+        BrokenGif{"UnknownBlock",
+                  GifWriter().header(4, 4, 4).byte('x').image(imageOf(4, 4, 4)).bytes(),
+                  DecodeFailure::UnknownBlock},
+        BrokenGif{"ExtensionIntroducerLast", GifWriter().header(4, 4, 4).byte(0x21).bytes(),
+                  DecodeFailure::Truncated},
+        BrokenGif{
+            "ExtensionRunsPastEnd",
+            cut(GifWriter().header(4, 4, 4).extension(0xFE, Bytes(100, 'c')).bytes(), 13 + 12 + 50),
+            DecodeFailure::Truncated},
+        BrokenGif{"ImageDataRunsPastEnd", cut(oneImage, oneImage.size() - 4),
+                  DecodeFailure::Truncated},
+        BrokenGif{"DescriptorCut", cut(oneImage, 13 + 12 + 5), DecodeFailure::Truncated},
+        BrokenGif{"LocalTableCut",
+                  [] {
                       GifWriter::Image image = imageOf(2, 2, 4);
                       image.localColours = 256;
                       const Bytes bytes = GifWriter().header(2, 2, 4).image(image).bytes();
                       return cut(bytes, 13 + 12 + 10 + 300);
-                  }()},
-        BrokenGif{"UndefinedCode", withCodes({{4, 3}, {1, 3}, {7, 3}})},
-        BrokenGif{"StringCodeFirst", withCodes({{4, 3}, {6, 3}, {5, 3}})},
-        BrokenGif{"StringCodeAfterClear", withCodes({{4, 3}, {1, 3}, {2, 3}, {4, 3}, {6, 3}})},
-        BrokenGif{"CodeSizeTooLarge", GifWriter().header(4, 4, 4).rawImage(4, 4, 9, {0}).bytes()},
-        BrokenGif{"ZeroSizedImage", GifWriter().header(4, 4, 4).rawImage(0, 4, 2, {0x0C}).bytes()}),
+                  }(),
+                  DecodeFailure::Truncated},
+        BrokenGif{"UndefinedCode", withCodes({{4, 3}, {1, 3}, {7, 3}}),
+                  DecodeFailure::BrokenCodeChain},
+        BrokenGif{"StringCodeFirst", withCodes({{4, 3}, {6, 3}, {5, 3}}),
+                  DecodeFailure::BrokenCodeChain},
+        BrokenGif{"StringCodeAfterClear", withCodes({{4, 3}, {1, 3}, {2, 3}, {4, 3}, {6, 3}}),
+                  DecodeFailure::BrokenCodeChain},
+        BrokenGif{"CodeSizeTooLarge", GifWriter().header(4, 4, 4).rawImage(4, 4, 9, {0}).bytes(),
+                  DecodeFailure::BadCodeSize},
+        BrokenGif{"CodeSizeTooSmall", GifWriter().header(4, 4, 4).rawImage(4, 4, 1, {0}).bytes(),
+                  DecodeFailure::BadCodeSize},
+        BrokenGif{"ZeroSizedImage", GifWriter().header(4, 4, 4).rawImage(0, 4, 2, {0x0C}).bytes(),
+                  DecodeFailure::NoPixels}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GifLimits, ScreenOverThePixelLimitIsRefused) {
     const Bytes bytes = GifWriter().header(8, 8, 4).image(imageOf(8, 8, 4)).trailer().bytes();
     EXPECT_TRUE(decodePicture(bytes, DecodeLimits{64}));
     EXPECT_FALSE(decodePicture(bytes, DecodeLimits{63}));
+    EXPECT_EQ(decodeGifPicture(bytes, DecodeLimits{63}).failure(), DecodeFailure::OverPixelLimit);
+}
+
+TEST(GifLimits, ScreenLargerThanItsImageOverTheLimitIsRefused) {
+    const Bytes bytes = GifWriter().header(16, 16, 4).image(imageOf(4, 4, 4)).trailer().bytes();
+    EXPECT_TRUE(decodeGifPicture(bytes, DecodeLimits{256}));
+    EXPECT_EQ(decodeGifPicture(bytes, DecodeLimits{255}).failure(), DecodeFailure::OverPixelLimit);
 }
 
 } // namespace

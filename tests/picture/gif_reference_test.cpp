@@ -1,4 +1,5 @@
-#include "picture/gif.h"
+#include "picture/gif_image.h"
+#include "picture/gif_stream.h"
 
 #include <gtest/gtest.h>
 

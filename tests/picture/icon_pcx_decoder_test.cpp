@@ -1,4 +1,6 @@
 #include "picture/decode.h"
+#include "picture/icon_decoder.h"
+#include "picture/pcx_decoder.h"
 #include "tests/picture/picture_builders.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,7 @@ TEST(IconDecoding, ZeroColoursInTheDirectoryMeansMany) {
 struct BrokenIcon {
     const char* name;
     Bytes bytes;
+    DecodeFailure failure;
 };
 
 void PrintTo(const BrokenIcon& value, std::ostream* stream) {
@@ -103,12 +106,19 @@ void PrintTo(const BrokenIcon& value, std::ostream* stream) {
 
 class BrokenIconDecoding : public ::testing::TestWithParam<BrokenIcon> {};
 
-TEST_P(BrokenIconDecoding, GivesNoPicture) {
+TEST_P(BrokenIconDecoding, GivesNoPictureForItsReason) {
+    EXPECT_EQ(decodeIcon(GetParam().bytes, PictureFormat::Icon).failure(), GetParam().failure);
     EXPECT_FALSE(decodePicture(GetParam().bytes));
 }
 
 Bytes iconWith(Bytes image) {
     return builders::makeIconFile(1, {IconEntry{32, 16, std::move(image)}});
+}
+
+Bytes changedIconBitmap(std::size_t at, std::uint8_t value) {
+    Bytes bitmap = builders::makeIconBitmap(fourBitIcon(32));
+    bitmap[at] = value;
+    return iconWith(bitmap);
 }
 
 Bytes cutIcon(std::size_t missing) {
@@ -119,27 +129,26 @@ Bytes cutIcon(std::size_t missing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, BrokenIconDecoding,
-    ::testing::Values(BrokenIcon{"PngEntry",
-                                 iconWith({0x89, 'P', 'N', 'G', 13,  10,  26, 10, 0, 0,
-                                           0,    13,  'I', 'H', 'D', 'R', 0,  0,  0, 32,
-                                           0,    0,   0,   32,  8,   6,   0,  0,  0, 0,
-                                           0,    0,   0,   0,   0,   0,   0,  0,  0, 0})},
-                      BrokenIcon{"DirectoryCut", Bytes{0, 0, 1, 0, 2, 0, 32, 32, 0, 0}},
-                      BrokenIcon{"MaskMissing", cutIcon(32 * 4)},
-                      BrokenIcon{"ColourRowsMissing", cutIcon(32 * 4 + 100)},
-                      BrokenIcon{"OffsetPastEnd",
-                                 [] {
-                                     Bytes bytes =
-                                         iconWith(builders::makeIconBitmap(fourBitIcon(32)));
-                                     bytes[18] = bytes[19] = bytes[20] = 0x7F;
-                                     return bytes;
-                                 }()},
-                      BrokenIcon{"Compressed",
-                                 [] {
-                                     Bytes bitmap = builders::makeIconBitmap(fourBitIcon(32));
-                                     bitmap[16] = 2;
-                                     return iconWith(bitmap);
-                                 }()}),
+    ::testing::Values(
+        BrokenIcon{"PngEntry",
+                   iconWith({0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0,  0, 13, 'I', 'H',
+                             'D',  'R', 0,   0,   0,  32, 0,  0,  0, 32, 8, 6,  0,   0,
+                             0,    0,   0,   0,   0,  0,  0,  0,  0, 0,  0, 0}),
+                   DecodeFailure::PngImage},
+        BrokenIcon{"DirectoryCut", Bytes{0, 0, 1, 0, 2, 0, 32, 32, 0, 0}, DecodeFailure::Truncated},
+        BrokenIcon{"MaskMissing", cutIcon(32 * 4), DecodeFailure::Truncated},
+        BrokenIcon{"ColourRowsMissing", cutIcon(32 * 4 + 100), DecodeFailure::Truncated},
+        BrokenIcon{"OffsetPastEnd",
+                   [] {
+                       Bytes bytes = iconWith(builders::makeIconBitmap(fourBitIcon(32)));
+                       bytes[18] = bytes[19] = bytes[20] = 0x7F;
+                       return bytes;
+                   }(),
+                   DecodeFailure::Truncated},
+        BrokenIcon{"Compressed", changedIconBitmap(16, 2), DecodeFailure::Compressed},
+        BrokenIcon{"ShorterHeader", changedIconBitmap(0, 12), DecodeFailure::UnsupportedHeader},
+        BrokenIcon{"SixteenBits", changedIconBitmap(14, 16), DecodeFailure::UnsupportedDepth},
+        BrokenIcon{"ZeroWidth", changedIconBitmap(4, 0), DecodeFailure::NoPixels}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::uint8_t> pcxPattern(int width, int height) {
@@ -207,6 +216,7 @@ TEST(PcxDecoding, DataEndingEarlyKeepsTheRowsDecoded) {
 struct BrokenPcx {
     const char* name;
     Bytes bytes;
+    DecodeFailure failure;
 };
 
 void PrintTo(const BrokenPcx& value, std::ostream* stream) {
@@ -215,7 +225,9 @@ void PrintTo(const BrokenPcx& value, std::ostream* stream) {
 
 class BrokenPcxDecoding : public ::testing::TestWithParam<BrokenPcx> {};
 
-TEST_P(BrokenPcxDecoding, GivesNoPicture) {
+TEST_P(BrokenPcxDecoding, GivesNoPictureForItsReason) {
+    EXPECT_EQ(decodePcx(GetParam().bytes, detectPictureFormat(GetParam().bytes)).failure(),
+              GetParam().failure);
     EXPECT_FALSE(decodePicture(GetParam().bytes));
 }
 
@@ -225,25 +237,28 @@ Bytes changedPcx(std::size_t at, std::uint8_t value) {
     return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, BrokenPcxDecoding,
-                         ::testing::Values(BrokenPcx{"HeaderOnly",
-                                                     [] {
-                                                         Bytes bytes = builders::makePcx1(
-                                                             8, 1, std::vector<bool>(8, true));
-                                                         bytes.resize(128);
-                                                         return bytes;
-                                                     }()},
-                                           BrokenPcx{"NoPaletteMarker",
-                                                     [] {
-                                                         Bytes bytes = builders::makePcx8(
-                                                             8, 4, pcxPattern(8, 4));
-                                                         bytes[bytes.size() - 769] = 0;
-                                                         return bytes;
-                                                     }()},
-                                           BrokenPcx{"TwoPlanes", changedPcx(65, 2)},
-                                           BrokenPcx{"NegativeWidth", changedPcx(4, 50)},
-                                           BrokenPcx{"LinesShorterThanWidth", changedPcx(66, 3)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BrokenPcxDecoding,
+    ::testing::Values(BrokenPcx{"HeaderOnly",
+                                [] {
+                                    Bytes bytes =
+                                        builders::makePcx1(8, 1, std::vector<bool>(8, true));
+                                    bytes.resize(128);
+                                    return bytes;
+                                }(),
+                                DecodeFailure::Truncated},
+                      BrokenPcx{"NoPaletteMarker",
+                                [] {
+                                    Bytes bytes = builders::makePcx8(8, 4, pcxPattern(8, 4));
+                                    bytes[bytes.size() - 769] = 0;
+                                    return bytes;
+                                }(),
+                                DecodeFailure::PaletteMissing},
+                      BrokenPcx{"TwoPlanes", changedPcx(65, 2), DecodeFailure::SeveralPlanes},
+                      BrokenPcx{"NegativeWidth", changedPcx(4, 50), DecodeFailure::NoPixels},
+                      BrokenPcx{"LinesShorterThanWidth", changedPcx(66, 3),
+                                DecodeFailure::LinesTooShort}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvanta

@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,7 +34,7 @@ void expectSamePixels(const Picture& picture, const builders::RgbImage& referenc
     ASSERT_EQ(picture.width, reference.width);
     ASSERT_EQ(picture.height, reference.height);
     ASSERT_EQ(picture.bytesPerRow, reference.width * 3);
-    EXPECT_TRUE(picture.pixels == reference.rgb);
+    EXPECT_TRUE(std::ranges::equal(picture.pixels, reference.rgb));
 }
 
 struct JpegCase {
@@ -63,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegDecoding,
                                            JpegCase{"Colour444WithRestarts",
                                                     colourJpeg(70, 33, true, 3)},
                                            JpegCase{"Grey", greyJpeg(41, 29)},
-                                           // Larger than one 4096-byte chunk of input.
-                                           JpegCase{"SeveralChunks", colourJpeg(300, 200)}),
+                                           // Kilobytes of input, all in libjpeg's buffer at once.
+                                           JpegCase{"ManyKilobytes", colourJpeg(300, 200)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegGrey, EachGreyValueBecomesRedGreenAndBlue) {
@@ -158,6 +159,7 @@ TEST(JpegCutShort, CutRightAfterTheHeaderStillGivesFullSize) {
 struct BrokenJpeg {
     const char* name;
     Bytes bytes;
+    DecodeFailure failure;
 };
 
 void PrintTo(const BrokenJpeg& value, std::ostream* stream) {
@@ -166,8 +168,8 @@ void PrintTo(const BrokenJpeg& value, std::ostream* stream) {
 
 class BrokenJpegDecoding : public ::testing::TestWithParam<BrokenJpeg> {};
 
-TEST_P(BrokenJpegDecoding, GivesNoPicture) {
-    EXPECT_FALSE(decodeJpeg(GetParam().bytes));
+TEST_P(BrokenJpegDecoding, GivesNoPictureForItsReason) {
+    EXPECT_EQ(decodeJpeg(GetParam().bytes).failure(), GetParam().failure);
 }
 
 Bytes garbageAfterStart() {
@@ -178,23 +180,41 @@ Bytes garbageAfterStart() {
     return bytes;
 }
 
+// The frame header claims 12-bit samples, which this libjpeg does not decode.
+Bytes twelveBitPrecision() {
+    Bytes bytes = colourJpeg(16, 16);
+    for (std::size_t i = 0; i + 4 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            bytes[i + 4] = 12;
+            break;
+        }
+    }
+    return bytes;
+}
+
 Bytes headerCut() {
     const Bytes whole = colourJpeg(16, 16);
     return Bytes(whole.begin(), whole.begin() + 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, BrokenJpegDecoding,
-                         ::testing::Values(BrokenJpeg{"NoBytes", {}},
-                                           BrokenJpeg{"TablesOnly", builders::jpegTablesOnly()},
-                                           BrokenJpeg{"GarbageAfterStart", garbageAfterStart()},
-                                           BrokenJpeg{"CutInsideTheHeaders", headerCut()},
-                                           BrokenJpeg{"StartMarkerOnly", {0xFF, 0xD8}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BrokenJpegDecoding,
+    ::testing::Values(
+        BrokenJpeg{"NoBytes", {}, DecodeFailure::Truncated},
+        BrokenJpeg{"TablesOnly", builders::jpegTablesOnly(), DecodeFailure::NoImage},
+        // libjpeg looks for a marker until the bytes run out.
+        BrokenJpeg{"GarbageAfterStart", garbageAfterStart(), DecodeFailure::Truncated},
+        BrokenJpeg{"CutInsideTheHeaders", headerCut(), DecodeFailure::Truncated},
+        BrokenJpeg{"StartMarkerOnly", {0xFF, 0xD8}, DecodeFailure::Truncated},
+        BrokenJpeg{"TwelveBitSamples", twelveBitPrecision(), DecodeFailure::CorruptData},
+        BrokenJpeg{
+            "NoStartMarker", {'G', 'I', 'F', '8', '9', 'a', 0, 0}, DecodeFailure::WrongSignature}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegLimits, PictureOverThePixelLimitIsRefused) {
     const Bytes bytes = colourJpeg(16, 16);
     EXPECT_TRUE(decodeJpeg(bytes, DecodeLimits{256}));
-    EXPECT_FALSE(decodeJpeg(bytes, DecodeLimits{255}));
+    EXPECT_EQ(decodeJpeg(bytes, DecodeLimits{255}).failure(), DecodeFailure::OverPixelLimit);
 }
 
 TEST(JpegLimits, HugeDeclaredSizeFailsWithoutDecoding) {
@@ -207,7 +227,7 @@ TEST(JpegLimits, HugeDeclaredSizeFailsWithoutDecoding) {
             break;
         }
     }
-    EXPECT_FALSE(decodeJpeg(bytes));
+    EXPECT_EQ(decodeJpeg(bytes).failure(), DecodeFailure::OverPixelLimit);
 }
 
 } // namespace

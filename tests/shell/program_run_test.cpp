@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 
 namespace korvanta {
 namespace {
@@ -25,9 +27,16 @@ QProcessEnvironment environmentWithHooks(const char* hooks) {
     return environment;
 }
 
-ProgramOutcome runProgram(const char* hooks) {
+// With an address space limit, the program runs as under "ulimit -v".
+ProgramOutcome runProgram(const char* hooks, std::optional<rlim_t> addressSpace = std::nullopt) {
     QProcess program;
     program.setProcessEnvironment(environmentWithHooks(hooks));
+    if (addressSpace) {
+        program.setChildProcessModifier([limit = *addressSpace] {
+            const rlimit bounds{limit, limit};
+            setrlimit(RLIMIT_AS, &bounds);
+        });
+    }
     program.start(KORVANTA_HOOKED_PROGRAM, {});
     ProgramOutcome run;
     if (!program.waitForFinished(20000)) {
@@ -59,13 +68,17 @@ TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithStatus255WithoutTheExitRoutine)
     struct Case {
         const char* hook;
         std::string message;
+        std::optional<rlim_t> addressSpace;
     };
+    // A failed request inside Qt does not say its size; the report shows 0, which no real
+    // request is.
     const Case cases[] = {
-        {"trace fatal", std::string(runtimeMessage::propertyWindowUnknown)},
-        {"trace out-of-memory", allocationFailedMessage(std::size_t{1} << 62)},
+        {"trace fatal", std::string(runtimeMessage::propertyWindowUnknown), std::nullopt},
+        {"trace out-of-memory", allocationFailedMessage(std::size_t{1} << 62), std::nullopt},
+        {"trace memory-inside-qt", allocationFailedMessage(0), rlim_t{4} << 30},
     };
     for (const Case& c : cases) {
-        const ProgramOutcome run = runProgram(c.hook);
+        const ProgramOutcome run = runProgram(c.hook, c.addressSpace);
         ASSERT_EQ(run.status, QProcess::NormalExit) << c.hook;
         EXPECT_EQ(run.exitCode, 255) << c.hook;
         EXPECT_NE(run.err.find(errorBox(c.message)), std::string::npos) << c.hook << run.err;
