@@ -12,7 +12,7 @@ namespace korvanta {
 struct BuiltElement {
     QWidget* widget = nullptr;
     QWidget* focusTarget = nullptr;
-    std::vector<const QWidget*> ownWidgets; // what counts as the element itself for the pointer
+    std::vector<QWidget*> ownWidgets; // what counts as the element itself for the pointer
 };
 
 // Creates the widget of one element inside its container; none when it cannot be built.

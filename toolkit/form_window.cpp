@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <algorithm>
 #include <utility>
 
 namespace korvanta {
@@ -116,9 +117,34 @@ bool FormWindow::buildElements() {
             registerOwnWidget(own, index);
         }
     }
+    trackPointerWhereMovesAreBound();
     stackInDefinitionOrder();
     showFirstPages();
     return true;
+}
+
+// Qt reports pointer moves without a button held only to widgets that track the pointer; only
+// those with a handler for them pay for it.
+void FormWindow::trackPointerWhereMovesAreBound() {
+    setMouseTracking(binds(std::nullopt, event::pointerMoved));
+    for (auto own = ownWidgets_.cbegin(); own != ownWidgets_.cend(); ++own) {
+        if (binds(own.value(), event::pointerMoved)) {
+            const_cast<QWidget*>(own.key())->setMouseTracking(true);
+        }
+    }
+}
+
+bool FormWindow::binds(std::optional<int> element, int event) const {
+    const std::vector<EventBinding>& bindings =
+        element ? definition_->elements[static_cast<std::size_t>(*element)].bindings
+                : definition_->window.bindings;
+    return std::any_of(bindings.begin(), bindings.end(),
+                       [event](const EventBinding& binding) { return binding.event == event; });
+}
+
+const std::string& FormWindow::elementName(std::optional<int> element) const {
+    static const std::string window;
+    return element ? definition_->elements[static_cast<std::size_t>(*element)].name : window;
 }
 
 void FormWindow::registerOwnWidget(const QWidget* widget, int index) {
@@ -380,16 +406,21 @@ void FormWindow::placeOnScreen() {
     const Size client = clientSizeInside(outer, assumedFrame_.value_or(FrameExtents{}));
     setFixedSize(client.width, client.height);
     move(position.x, position.y);
+    lifetime_.placedGeometry = QRect(position.x, position.y, outer.width, outer.height);
+}
+
+FrameExtents FormWindow::currentFrame() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void FormWindow::fitClientAreaToFrame() {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    if (!isVisible() || outer.size() == inner.size()) {
+    if (!isVisible() || frameGeometry().size() == size()) {
         return;
     }
-    const FrameExtents frame{inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    const FrameExtents frame = currentFrame();
     if (assumedFrame_ == frame) {
         return;
     }
@@ -414,6 +445,35 @@ void FormWindow::passActivationToModalWindow() {
         Qt::QueuedConnection);
 }
 
+void FormWindow::raiseOwnEvent(int event) {
+    if (binds(std::nullopt, event)) {
+        EventRecord record{name(), name(), event, {}, false, 0};
+        dispatchEvent(record);
+    }
+}
+
+// Moves and resizes that the program's own placement makes, fitting the window to its frame, are
+// part of opening it. Until the client size has been made for the frame the window has and the
+// window system has carried it out, the geometry is in between.
+void FormWindow::raiseGeometryChanges() {
+    if (!lifetime_.raisedGeometry || lifetime_.tearingDown || !isVisible() ||
+        currentFrame() != assumedFrame_.value_or(FrameExtents{}) || size() != minimumSize()) {
+        return;
+    }
+    const QRect outer = frameGeometry();
+    if (outer == lifetime_.placedGeometry) {
+        lifetime_.raisedGeometry = outer;
+        return;
+    }
+    const QRect raised = std::exchange(*lifetime_.raisedGeometry, outer);
+    if (outer.topLeft() != raised.topLeft()) {
+        raiseOwnEvent(event::moved);
+    }
+    if (outer.size() != raised.size()) {
+        raiseOwnEvent(event::resized);
+    }
+}
+
 bool FormWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowActivate:
@@ -426,7 +486,18 @@ bool FormWindow::event(QEvent* event) {
         break;
     case QEvent::Move:
     case QEvent::Resize:
+        fitClientAreaToFrame();
+        raiseGeometryChanges();
+        break;
     case QEvent::Show:
+        fitClientAreaToFrame();
+        raiseOwnEvent(event::shown);
+        break;
+    case QEvent::Hide:
+        if (!lifetime_.tearingDown) {
+            raiseOwnEvent(event::hidden);
+        }
+        break;
     case QEvent::UpdateRequest:
         fitClientAreaToFrame();
         break;

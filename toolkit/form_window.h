@@ -45,6 +45,12 @@ class FormWindow : public QWidget {
     std::optional<int> elementOfWidget(const QWidget* widget) const;
     std::optional<int> focusedElement() const;
 
+    // Whether a handler is bound to that event of an element (none: the window itself); events
+    // with nothing bound need not be raised at all.
+    bool binds(std::optional<int> element, int event) const;
+    // The name an event of the element carries (empty: the window itself).
+    const std::string& elementName(std::optional<int> element) const;
+
     std::vector<FocusEntry> focusEntries() const;
     void focusElement(int index, Qt::FocusReason reason);
     void giveActivationFocus();
@@ -78,6 +84,10 @@ class FormWindow : public QWidget {
     void disableWhileModal(const std::vector<FormWindow*>& others);
     void restoreWindowsDisabledWhileModal();
 
+    // The open raises moved and resized for the window's place and size then; afterwards each real
+    // change raises them again.
+    void noteGeometryRaisedOnOpen() { lifetime_.raisedGeometry = lifetime_.placedGeometry; }
+
     // The window that was active when this one opened gets the activation back when it goes.
     void rememberActiveWindow(QWidget* active) { lifetime_.activeBeforeOpening = active; }
     QPointer<QWidget> activeBeforeOpening() const { return lifetime_.activeBeforeOpening; }
@@ -91,8 +101,12 @@ class FormWindow : public QWidget {
     void applyWindowRecord();
     void stackInDefinitionOrder();
     void showFirstPages();
+    FrameExtents currentFrame() const;
     void fitClientAreaToFrame();
     void passActivationToModalWindow();
+    void raiseOwnEvent(int event);
+    void raiseGeometryChanges();
+    void trackPointerWhereMovesAreBound();
     void pressEnter();
     void moveFocus(bool forward);
     void registerOwnWidget(const QWidget* widget, int index);
@@ -103,6 +117,8 @@ class FormWindow : public QWidget {
         std::optional<std::string> gotFocusRaisedOnOpen;
         std::vector<std::pair<QPointer<QWidget>, bool>> disabledWindows; // with enabled state
         QPointer<QWidget> activeBeforeOpening;
+        QRect placedGeometry; // where the program put the window, frame included
+        std::optional<QRect> raisedGeometry;
     };
 
     std::shared_ptr<const WindowDefinition> definition_;

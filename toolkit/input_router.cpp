@@ -2,6 +2,7 @@
 
 #include "toolkit/event_dispatch.h"
 #include "toolkit/form_window.h"
+#include "toolkit/gbk_text.h"
 #include "toolkit/pointer_event.h"
 #include "toolkit/toolkit.h"
 
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWheelEvent>
 
 namespace korvanta {
 
@@ -17,8 +19,8 @@ namespace {
 
 struct Target {
     FormWindow* window = nullptr;
-    std::string element; // empty: the window itself
-    QWidget* widget = nullptr;
+    std::optional<int> element; // none: the window itself
+    QWidget* widget = nullptr;  // the element's own widget, or the window
 };
 
 std::optional<Target> targetOf(QObject* watched) {
@@ -28,15 +30,25 @@ std::optional<Target> targetOf(QObject* watched) {
         return std::nullopt;
     }
     if (widget == window) {
-        return Target{window, {}, window};
+        return Target{window, std::nullopt, window};
     }
     const auto index = window->elementOfWidget(widget);
     if (!index) {
         return std::nullopt;
     }
-    const ElementInstance& element = window->element(*index);
-    return Target{window, window->definition().elements[static_cast<std::size_t>(*index)].name,
-                  element.widget};
+    return Target{window, index, window->element(*index).widget};
+}
+
+// Raises the event when a handler is bound to it; true when that handler answered 0.
+bool raiseRefused(const Target& target, int number, std::vector<std::int32_t> arguments) {
+    EventRecord record{target.window->name(),
+                       target.window->elementName(target.element),
+                       number,
+                       std::move(arguments),
+                       false,
+                       0};
+    dispatchEvent(record);
+    return handlerRefused(record);
 }
 
 std::int32_t keyStateOf(Qt::KeyboardModifiers modifiers) {
@@ -91,35 +103,46 @@ QPoint clientPosition(const Target& target, QWidget* receiver, QPoint position) 
     return inElement;
 }
 
+// The enabled element (or window) a pointer message is aimed at, if the message raises there:
+// one a child left unhandled travels on to its parents, and only its target raises.
+std::optional<Target> pointerTarget(QObject* watched, QPoint position, int number) {
+    const auto target = targetOf(watched);
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!target || !target->window->binds(target->element, number) || !receiver->isEnabled() ||
+        !target->window->isEnabled() || receiver->childAt(position) != nullptr) {
+        return std::nullopt;
+    }
+    return target;
+}
+
 // The window sees every pointer message of its elements first. A handler answering 0 keeps the
 // message from the element, and so does the window's disappearance while the handler ran.
 bool routePointer(QObject* watched, QMouseEvent& mouse) {
     const auto action = actionOf(mouse.type());
-    if (!action) {
+    const auto number =
+        action ? pointerEventNumber(*action, buttonOf(mouse.button())) : std::nullopt;
+    const QPoint position = mouse.position().toPoint();
+    const auto target = number ? pointerTarget(watched, position, *number) : std::nullopt;
+    if (!target) {
         return false;
     }
-    const auto number = pointerEventNumber(*action, buttonOf(mouse.button()));
-    const auto target = number ? targetOf(watched) : std::nullopt;
-    auto* receiver = qobject_cast<QWidget*>(watched);
-    if (!target || !receiver->isEnabled() || !target->window->isEnabled()) {
-        return false;
-    }
-    // A message a child left unhandled travels on to its parents; only its target raises.
-    if (receiver->childAt(mouse.position().toPoint()) != nullptr) {
-        return false;
-    }
-    const QPoint position = clientPosition(*target, receiver, mouse.position().toPoint());
-    QPointer<FormWindow> window(target->window);
-    QPointer<QWidget> stillThere(receiver);
-    EventRecord record{window->name(),
-                       target->element,
-                       *number,
-                       {pointerCoordinate(position.x()), pointerCoordinate(position.y()),
-                        keyStateOf(mouse.modifiers())},
-                       false,
-                       0};
-    dispatchEvent(record);
-    return handlerRefused(record) || !window || !stillThere;
+    auto* receiver = static_cast<QWidget*>(watched);
+    const QPoint inElement = clientPosition(*target, receiver, position);
+    const QPointer<FormWindow> window(target->window);
+    const QPointer<QWidget> stillThere(receiver);
+    const bool refused =
+        raiseRefused(*target, *number,
+                     {pointerCoordinate(inElement.x()), pointerCoordinate(inElement.y()),
+                      keyStateOf(mouse.modifiers())});
+    return refused || !window || !stillThere;
+}
+
+// The wheel turned over an element: the distance (a notch is 120, away from the user positive)
+// and the key state. A handler answering 0 keeps the turn from the element.
+bool routeWheel(QObject* watched, const QWheelEvent& wheel) {
+    const auto target = pointerTarget(watched, wheel.position().toPoint(), event::wheel);
+    return target && raiseRefused(*target, event::wheel,
+                                  {wheel.angleDelta().y(), keyStateOf(wheel.modifiers())});
 }
 
 void routeFocus(QObject* watched, int number) {
@@ -127,21 +150,67 @@ void routeFocus(QObject* watched, int number) {
     if (!target || target->window->isTearingDown()) {
         return;
     }
-    if (number == event::gotFocus && target->window->isGotFocusRaisedOnOpen(target->element)) {
+    if (number == event::gotFocus &&
+        target->window->isGotFocusRaisedOnOpen(target->window->elementName(target->element))) {
         return;
     }
-    EventRecord record{target->window->name(), target->element, number, {}, false, 0};
-    dispatchEvent(record);
+    if (target->window->binds(target->element, number)) {
+        raiseRefused(*target, number, {});
+    }
 }
 
-// Keys go to the window that holds the focused element before the element sees them.
+// A typed character as the program holds it: a GBK byte, or the two bytes of a double-byte
+// character, lead byte first.
+std::optional<std::int32_t> characterCode(const QString& text) {
+    const std::string bytes = gbkFromQString(text);
+    if (bytes.size() == 1) {
+        return static_cast<unsigned char>(bytes[0]);
+    }
+    if (bytes.size() == 2) {
+        return static_cast<unsigned char>(bytes[0]) << 8 | static_cast<unsigned char>(bytes[1]);
+    }
+    return std::nullopt;
+}
+
+// The key's events for the element that holds the focus, where the key arrives first: key down
+// and, for a key that types, the character; key up on release. A handler answering 0 keeps the
+// key from the element.
+bool raiseKeyEvents(const Target& target, const QKeyEvent& key) {
+    const std::int32_t state = keyStateOf(key.modifiers());
+    if (key.type() == QEvent::KeyRelease) {
+        return target.window->binds(target.element, event::keyUp) &&
+               raiseRefused(target, event::keyUp, {key.key(), state});
+    }
+    if (target.window->binds(target.element, event::keyDown) &&
+        raiseRefused(target, event::keyDown, {key.key(), state})) {
+        return true;
+    }
+    if (!target.window->binds(target.element, event::character) || key.text().isEmpty() ||
+        !key.text().at(0).isPrint()) {
+        return false;
+    }
+    const auto code = characterCode(key.text());
+    return code && raiseRefused(target, event::character, {*code});
+}
+
+// Keys go to the window that holds the focused element before the element sees them: the
+// window's own keys (Tab, Esc, Enter) first, then the element's key events.
 bool routeKey(QObject* watched, const QKeyEvent& key) {
     auto* widget = qobject_cast<QWidget*>(watched);
     FormWindow* window = formWindowOf(widget);
     if (window == nullptr || !window->isEnabled() || window->isTearingDown()) {
         return false;
     }
-    return window->handleKey(key);
+    if (key.type() == QEvent::KeyPress && window->handleKey(key)) {
+        return true;
+    }
+    // A key the receiver left unhandled travels on to its parents; only its receiver raises.
+    const QWidget* receiver = QApplication::focusWidget();
+    if (widget != (receiver != nullptr ? receiver : window)) {
+        return false;
+    }
+    const auto target = targetOf(watched);
+    return target && raiseKeyEvents(*target, key);
 }
 
 class InputRouter : public QObject {
@@ -152,12 +221,15 @@ class InputRouter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::KeyPress:
+        case QEvent::KeyRelease:
             return routeKey(watched, static_cast<QKeyEvent&>(*event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             return routePointer(watched, static_cast<QMouseEvent&>(*event));
+        case QEvent::Wheel:
+            return routeWheel(watched, static_cast<QWheelEvent&>(*event));
         case QEvent::FocusIn:
             routeFocus(watched, event::gotFocus);
             return false;

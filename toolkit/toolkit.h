@@ -26,9 +26,11 @@ namespace event {
 inline constexpr int click = 0; // Button
 // Tab: a 0 answer to pageChanging keeps the old page.
 inline constexpr int pageChanging = 0, pageChanged = 1;
-inline constexpr int created = 0, closing = 1, destroying = 2, moved = 3, resized = 4; // window
+inline constexpr int created = 0, closing = 1, destroying = 2, moved = 3, resized = 4, shown = 10,
+                     hidden = 11; // window
 inline constexpr int leftButtonDown = -1, leftButtonUp = -2, doubleClick = -3, rightButtonDown = -4,
-                     rightButtonUp = -5, pointerMoved = -6, gotFocus = -7, lostFocus = -8;
+                     rightButtonUp = -5, pointerMoved = -6, gotFocus = -7, lostFocus = -8,
+                     keyDown = -9, keyUp = -10, character = -11, wheel = -12;
 } // namespace event
 
 // Key state argument of the pointer events.

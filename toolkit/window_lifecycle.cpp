@@ -172,6 +172,7 @@ bool openFromDefinition(std::string_view name, bool modal) {
 
     raiseWindowEvent(*window, event::created);
     if (window) {
+        window->noteGeometryRaisedOnOpen();
         raiseWindowEvent(*window, event::moved);
     }
     if (window) {
