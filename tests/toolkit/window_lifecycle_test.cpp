@@ -35,6 +35,31 @@ void registerBrokenWindow() {
     registerWindowDefinition(std::move(definition));
 }
 
+// PictureWindow: 700 x 200, holding only the picture box 图片框1 at that rectangle.
+void registerPictureWindow(const PictureBoxDefinition& settings, int left, int top, int width,
+                           int height) {
+    WindowDefinition definition;
+    definition.window.name = "PictureWindow";
+    definition.window.width = 700;
+    definition.window.height = 200;
+    ElementRecord box;
+    box.name = "图片框1";
+    box.kind = ElementKind::PicBox;
+    box.left = left;
+    box.top = top;
+    box.width = width;
+    box.height = height;
+    box.settings = PicBoxSettings{serializePictureBoxDefinition(settings)};
+    definition.elements = {box};
+    registerWindowDefinition(std::move(definition));
+}
+
+// The banner bitmap, 592 x 72.
+std::vector<std::uint8_t> bannerFile() {
+    const ByteBlock banner = byteBlockFromStored(assets::bannerStored());
+    return {banner.begin(), banner.end()};
+}
+
 class WindowLifecycle : public ::testing::Test {
   protected:
     void SetUp() override { registerTestWindows(); }
@@ -300,22 +325,10 @@ TEST_F(WindowLifecycle, OpenWindowKeepsTheDefinitionItWasBuiltFromWhenItIsReplac
 
 // Each property of the picture box, written through the toolkit, reads back as the box keeps it.
 TEST_F(WindowLifecycle, PictureBoxPropertiesReadBackAsTheBoxKeepsThem) {
-    WindowDefinition definition;
-    definition.window.name = "PictureWindow";
-    definition.window.width = 300;
-    definition.window.height = 200;
-    ElementRecord box;
-    box.name = "图片框1";
-    box.kind = ElementKind::PicBox;
-    box.width = 100;
-    box.height = 100;
-    box.settings = PicBoxSettings{serializePictureBoxDefinition({})};
-    definition.elements = {box};
-    registerWindowDefinition(std::move(definition));
+    registerPictureWindow({}, 0, 0, 100, 100);
     ASSERT_TRUE(openWindow("PictureWindow"));
 
-    const ByteBlock banner = byteBlockFromStored(assets::bannerStored());
-    const std::vector<std::uint8_t> bannerBytes(banner.begin(), banner.end());
+    const std::vector<std::uint8_t> bannerBytes = bannerFile();
     struct Case {
         int number;
         PropertyValue written;
@@ -344,36 +357,21 @@ TEST_F(WindowLifecycle, PictureBoxPropertiesReadBackAsTheBoxKeepsThem) {
 // The box stands at its defined rectangle first; AutoSize then fits it to the 592 x 72 banner and
 // its border (2 pixels a side for a sunken border).
 TEST_F(WindowLifecycle, AutoSizePictureBoxFitsItsPictureAsItIsCreated) {
-    WindowDefinition definition;
-    definition.window.name = "AutoSizeWindow";
-    definition.window.width = 700;
-    definition.window.height = 200;
     PictureBoxDefinition autoSize;
     autoSize.displayMode = 3;
     autoSize.border = 1;
-    const ByteBlock banner = byteBlockFromStored(assets::bannerStored());
-    autoSize.picture.assign(banner.begin(), banner.end());
-    ElementRecord box;
-    box.name = "图片框1";
-    box.kind = ElementKind::PicBox;
-    box.left = 5;
-    box.top = 6;
-    box.width = 10;
-    box.height = 10;
-    box.settings = PicBoxSettings{serializePictureBoxDefinition(autoSize)};
-    definition.elements = {box};
-    registerWindowDefinition(std::move(definition));
-
-    ASSERT_TRUE(openWindow("AutoSizeWindow"));
+    autoSize.picture = bannerFile();
+    registerPictureWindow(autoSize, 5, 6, 10, 10);
+    ASSERT_TRUE(openWindow("PictureWindow"));
     const auto read = [](int number) {
-        return std::get<std::int32_t>(readProperty("AutoSizeWindow", "图片框1", number));
+        return std::get<std::int32_t>(readProperty("PictureWindow", "图片框1", number));
     };
     EXPECT_EQ(read(property::left), 5);
     EXPECT_EQ(read(property::top), 6);
     EXPECT_EQ(read(property::width), 596);
     EXPECT_EQ(read(property::height), 76);
-    openInstance("AutoSizeWindow")->close();
-    EXPECT_TRUE(waitUntilClosed("AutoSizeWindow"));
+    openInstance("PictureWindow")->close();
+    EXPECT_TRUE(waitUntilClosed("PictureWindow"));
 }
 
 TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {
