@@ -113,25 +113,20 @@ bool FormWindow::buildElements() {
         instance.disabledFlag = record.disabled;
         instance.tag = record.tag;
         instance.cursor = record.cursor;
-        for (const QWidget* own : built->ownWidgets) {
+        // Qt reports pointer moves without a button held only to widgets that track the
+        // pointer; only elements with a handler for them pay for it.
+        const bool tracksPointer = binds(index, event::pointerMoved);
+        for (QWidget* own : built->ownWidgets) {
             registerOwnWidget(own, index);
+            if (tracksPointer) {
+                own->setMouseTracking(true);
+            }
         }
     }
-    trackPointerWhereMovesAreBound();
+    setMouseTracking(binds(std::nullopt, event::pointerMoved));
     stackInDefinitionOrder();
     showFirstPages();
     return true;
-}
-
-// Qt reports pointer moves without a button held only to widgets that track the pointer; only
-// those with a handler for them pay for it.
-void FormWindow::trackPointerWhereMovesAreBound() {
-    setMouseTracking(binds(std::nullopt, event::pointerMoved));
-    for (auto own = ownWidgets_.cbegin(); own != ownWidgets_.cend(); ++own) {
-        if (binds(own.value(), event::pointerMoved)) {
-            const_cast<QWidget*>(own.key())->setMouseTracking(true);
-        }
-    }
 }
 
 bool FormWindow::binds(std::optional<int> element, int event) const {
@@ -445,7 +440,7 @@ void FormWindow::passActivationToModalWindow() {
         Qt::QueuedConnection);
 }
 
-void FormWindow::raiseOwnEvent(int event) {
+void FormWindow::raiseWindowEvent(int event) {
     if (binds(std::nullopt, event)) {
         EventRecord record{name(), name(), event, {}, false, 0};
         dispatchEvent(record);
@@ -467,10 +462,10 @@ void FormWindow::raiseGeometryChanges() {
     }
     const QRect raised = std::exchange(*lifetime_.raisedGeometry, outer);
     if (outer.topLeft() != raised.topLeft()) {
-        raiseOwnEvent(event::moved);
+        raiseWindowEvent(event::moved);
     }
     if (outer.size() != raised.size()) {
-        raiseOwnEvent(event::resized);
+        raiseWindowEvent(event::resized);
     }
 }
 
@@ -491,11 +486,11 @@ bool FormWindow::event(QEvent* event) {
         break;
     case QEvent::Show:
         fitClientAreaToFrame();
-        raiseOwnEvent(event::shown);
+        raiseWindowEvent(event::shown);
         break;
     case QEvent::Hide:
         if (!lifetime_.tearingDown) {
-            raiseOwnEvent(event::hidden);
+            raiseWindowEvent(event::hidden);
         }
         break;
     case QEvent::UpdateRequest:

@@ -48,6 +48,8 @@ class FormWindow : public QWidget {
     // Whether a handler is bound to that event of an element (none: the window itself); events
     // with nothing bound need not be raised at all.
     bool binds(std::optional<int> element, int event) const;
+    // Raises an event of the window itself, when a handler is bound to it.
+    void raiseWindowEvent(int event);
     // The name an event of the element carries (empty: the window itself).
     const std::string& elementName(std::optional<int> element) const;
 
@@ -104,9 +106,7 @@ class FormWindow : public QWidget {
     FrameExtents currentFrame() const;
     void fitClientAreaToFrame();
     void passActivationToModalWindow();
-    void raiseOwnEvent(int event);
     void raiseGeometryChanges();
-    void trackPointerWhereMovesAreBound();
     void pressEnter();
     void moveFocus(bool forward);
     void registerOwnWidget(const QWidget* widget, int index);

@@ -25,11 +25,6 @@ std::map<std::string, QPointer<FormWindow>, std::less<>>& instances() {
     return all;
 }
 
-void raiseWindowEvent(const FormWindow& window, int event) {
-    EventRecord record{window.name(), window.name(), event, {}, false, 0};
-    dispatchEvent(record);
-}
-
 bool bringBack(FormWindow& window) {
     if (window.isMinimized()) {
         window.showNormal();
@@ -125,7 +120,7 @@ void destroyWindow(QPointer<FormWindow> window) {
         return;
     }
     window->restoreWindowsDisabledWhileModal();
-    raiseWindowEvent(*window, event::destroying);
+    window->raiseWindowEvent(event::destroying);
     if (!window) {
         return;
     }
@@ -170,13 +165,13 @@ bool openFromDefinition(std::string_view name, bool modal) {
     window->rememberActiveWindow(QApplication::activeWindow());
     instances()[std::string(name)] = window;
 
-    raiseWindowEvent(*window, event::created);
+    window->raiseWindowEvent(event::created);
     if (window) {
         window->noteGeometryRaisedOnOpen();
-        raiseWindowEvent(*window, event::moved);
+        window->raiseWindowEvent(event::moved);
     }
     if (window) {
-        raiseWindowEvent(*window, event::resized);
+        window->raiseWindowEvent(event::resized);
     }
     if (!window) {
         return true;
