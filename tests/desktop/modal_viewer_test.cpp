@@ -37,6 +37,14 @@ class ModalViewerOnDesktop : public testing::TestWithParam<const char*> {
             << ", windows managed: " << x_->stackingOrder().size()
             << ", its errors: " << program_.readAllStandardError().toStdString();
         ASSERT_TRUE(eventually([&] { return x_->activeWindow() == main_; }));
+        // The program sizes its client area for the frame once it has seen it; a request that
+        // comes while that is under way would meet a window still being placed.
+        ASSERT_TRUE(eventually([&] { return x_->frameArea(*main_) == mainOuterSize(); }));
+    }
+
+    Rect mainOuterSize() {
+        const Rect frame = x_->frameArea(*main_);
+        return {frame.x, frame.y, 597, 451};
     }
 
     void TearDown() override {
