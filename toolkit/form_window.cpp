@@ -352,7 +352,7 @@ void FormWindow::noteGotFocusRaisedOnOpen(std::optional<std::string> element) {
     lifetime_.gotFocusRaisedOnOpen = std::move(element);
 }
 
-bool FormWindow::isGotFocusRaisedOnOpen(const std::string& element) {
+bool FormWindow::takeGotFocusRaisedOnOpen(const std::string& element) {
     const std::optional<std::string> raised = std::exchange(lifetime_.gotFocusRaisedOnOpen, {});
     return raised == element;
 }

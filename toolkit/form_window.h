@@ -79,8 +79,9 @@ class FormWindow : public QWidget {
 
     // The open raises got focus with the showing for the element then holding the focus (empty:
     // the window itself); the first focus arrival after that raises nothing for the same element.
+    // Taking answers whether this arrival is that one, and forgets the note either way.
     void noteGotFocusRaisedOnOpen(std::optional<std::string> element);
-    bool isGotFocusRaisedOnOpen(const std::string& element);
+    bool takeGotFocusRaisedOnOpen(const std::string& element);
 
     // A modal open disables the other windows; closing gives each its former enabled state back.
     void disableWhileModal(const std::vector<FormWindow*>& others);

@@ -151,7 +151,7 @@ void routeFocus(QObject* watched, int number) {
         return;
     }
     if (number == event::gotFocus &&
-        target->window->isGotFocusRaisedOnOpen(target->window->elementName(target->element))) {
+        target->window->takeGotFocusRaisedOnOpen(target->window->elementName(target->element))) {
         return;
     }
     if (target->window->binds(target->element, number)) {

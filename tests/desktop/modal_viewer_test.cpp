@@ -39,12 +39,10 @@ class ModalViewerOnDesktop : public testing::TestWithParam<const char*> {
         ASSERT_TRUE(eventually([&] { return x_->activeWindow() == main_; }));
         // The program sizes its client area for the frame once it has seen it; a request that
         // comes while that is under way would meet a window still being placed.
-        ASSERT_TRUE(eventually([&] { return x_->frameArea(*main_) == mainOuterSize(); }));
-    }
-
-    Rect mainOuterSize() {
-        const Rect frame = x_->frameArea(*main_);
-        return {frame.x, frame.y, 597, 451};
+        ASSERT_TRUE(eventually([&] {
+            const Rect outer = x_->frameArea(*main_);
+            return outer.width == 597 && outer.height == 451;
+        }));
     }
 
     void TearDown() override {
