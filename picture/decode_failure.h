@@ -22,7 +22,7 @@ enum class DecodeFailure {
     UnknownBlock,          // a GIF block or extension label that the format does not define
     BadCodeSize,           // a GIF minimum code size outside 2 to 8
     BrokenCodeChain,       // a GIF code for a string that is not yet defined
-    PngImage,              // an icon image stored as PNG
+    NotABitmap,            // an icon image stored whole in another format (PNG), not as a bitmap
     PaletteMissing,        // an 8-bit PCX file without the marker of its palette
     LinesTooShort,         // PCX lines too short for the picture's width
     CorruptData,           // libjpeg gave up on the data

@@ -54,7 +54,7 @@ Decoded<IconBitmap> readBitmap(ByteBlock bytes, std::uint64_t offset) {
         return DecodeFailure::Truncated;
     }
     if (std::memcmp(&bytes[offset], pngSignature, sizeof pngSignature) == 0) {
-        return DecodeFailure::PngImage;
+        return DecodeFailure::NotABitmap;
     }
     const std::uint8_t* header = &bytes[offset];
     IconBitmap bitmap;

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                    iconWith({0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0,  0, 13, 'I', 'H',
                              'D',  'R', 0,   0,   0,  32, 0,  0,  0, 32, 8, 6,  0,   0,
                              0,    0,   0,   0,   0,  0,  0,  0,  0, 0,  0, 0}),
-                   DecodeFailure::PngImage},
+                   DecodeFailure::NotABitmap},
         BrokenIcon{"DirectoryCut", Bytes{0, 0, 1, 0, 2, 0, 32, 32, 0, 0}, DecodeFailure::Truncated},
         BrokenIcon{"MaskMissing", cutIcon(32 * 4), DecodeFailure::Truncated},
         BrokenIcon{"ColourRowsMissing", cutIcon(32 * 4 + 100), DecodeFailure::Truncated},
