@@ -7,4 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${KORVANTA_BUILD_DIR:-$root/build}" --output-on-failure --parallel "$(nproc)"
-"$root/scripts/fuzz.sh" "${KORVANTA_FUZZ_SECONDS:-20}"
+"$root/scripts/fuzz.sh" check "${KORVANTA_FUZZ_SECONDS:-20}"
