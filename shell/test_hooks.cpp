@@ -117,7 +117,7 @@ void armTestHooks() {
     if (hookChosen("memory-inside-qt")) {
         whenLoopRuns([] {
             QByteArray bytes;
-            bytes.resize(qsizetype{1} << 33);
+            bytes.resize(qsizetype{memoryInsideQtRequest});
         });
     }
 }

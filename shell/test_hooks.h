@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace korvanta {
@@ -10,7 +11,13 @@ namespace korvanta {
 // reports the monotonic clock in nanoseconds at MainWindow's first paint and ends the process
 // there, "close-main" closes MainWindow as its close box does once the loop runs, "fatal"
 // addresses a window that is not defined, "out-of-memory" asks for more memory than there is,
-// "memory-inside-qt" has a Qt container grow to 8 GB, which a memory limit can refuse.
+// "memory-inside-qt" has a Qt container grow by memoryInsideQtRequest bytes, which the tests'
+// address-space limit refuses.
+inline constexpr std::int64_t memoryInsideQtRequest = std::int64_t{1} << 33;
+// Room for the program's ordinary work, but half of what "memory-inside-qt" asks for.
+inline constexpr std::uint64_t memoryInsideQtAddressLimit = std::uint64_t{1} << 32;
+static_assert(memoryInsideQtAddressLimit < std::uint64_t(memoryInsideQtRequest));
+
 std::function<void()> tracedRoutine(const char* name, void (*routine)());
 void armTestHooks();
 

@@ -1,5 +1,6 @@
 // The program as a whole, run as a child process on the offscreen platform: korvanta_hooked, the
 // program with the test hooks, and the real program, which has none.
+#include "shell/test_hooks.h"
 #include "toolkit/runtime_error.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithStatus255WithoutTheExitRoutine)
     const Case cases[] = {
         {"trace fatal", std::string(runtimeMessage::propertyWindowUnknown), std::nullopt},
         {"trace out-of-memory", allocationFailedMessage(std::size_t{1} << 62), std::nullopt},
-        {"trace memory-inside-qt", allocationFailedMessage(0), rlim_t{4} << 30},
+        {"trace memory-inside-qt", allocationFailedMessage(0), rlim_t{memoryInsideQtAddressLimit}},
     };
     for (const Case& c : cases) {
         const ProgramOutcome run = runProgram(c.hook, c.addressSpace);
