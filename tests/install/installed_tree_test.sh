@@ -73,7 +73,11 @@ check_validators() {
     local remarks
     remarks=$(desktop-file-validate "$desktop_entry" 2>&1) || fail "desktop-file-validate: $remarks"
     [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
-    remarks=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||
+    remarks=$(appstreamcli validate --no-net --strict --pedantic --no-color "$metainfo" 2>&1) ||
+        fail "appstreamcli: $remarks"
+    # Without a remark, of any level, it says only that the validation was successful; a remark
+    # is listed, and counted after that line.
+    [[ "$(grep -v '^$' <<<"$remarks")" =~ ^[^:]*Validation\ was\ successful\.$ ]] ||
         fail "appstreamcli: $remarks"
     echo "$remarks"
 }
@@ -159,13 +163,23 @@ check_wayland() {
     wait "$default_run" 2>/dev/null || true
     [ -z "$(main_window_on "$display" 20)" ] || fail "the window stayed after its program ended"
 
-    env "${session[@]}" QT_QPA_PLATFORM=wayland "$program" 2>"$runtime/native.log" &
+    # libwayland's protocol trace shows the main window once it is a Wayland window; only then
+    # does its absence from XWayland say anything.
+    env "${session[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
+        2>"$runtime/native.log" &
     local native_run=$!
     pids+=("$native_run")
-    window=$(main_window_on "$display" 30)
-    kill -0 "$native_run" 2>/dev/null || fail "on Wayland itself: $(cat "$runtime/native.log")"
-    [ -z "$window" ] || fail "QT_QPA_PLATFORM=wayland was not taken: the window is on XWayland"
-    echo "QT_QPA_PLATFORM=wayland: running, no window on XWayland"
+    local titled="set_title(\"$main_caption\")"
+    for _ in $(seq 100); do
+        grep -qF "$titled" "$runtime/native.log" && break
+        kill -0 "$native_run" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -qF "$titled" "$runtime/native.log" ||
+        fail "no main window on Wayland itself: $(grep -v '^\[' "$runtime/native.log" | tail -n 20)"
+    [ -z "$(main_window_on "$display" 1)" ] ||
+        fail "QT_QPA_PLATFORM=wayland was not taken: the window is on XWayland"
+    echo "QT_QPA_PLATFORM=wayland: main window on Wayland, none on XWayland"
     rm -rf "$runtime"
 }
 
