@@ -18,11 +18,4 @@ template <typename Condition> bool eventually(Condition condition) {
     return true;
 }
 
-// Checks that the condition still holds after the window manager and the program had time to
-// undo it.
-template <typename Condition> bool holdsAfterSettling(Condition condition) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    return condition();
-}
-
 } // namespace korvanta::desktop

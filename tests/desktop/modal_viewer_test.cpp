@@ -2,10 +2,12 @@
 // it: pointer and keys through XTEST, minimise, maximise and activation asked of the window
 // manager as a taskbar asks. What counts is what a person sees: which window is shown, active
 // and on top.
+#include "forms/main_window.h"
 #include "tests/desktop/eventually.h"
 #include "tests/desktop/virtual_desktop.h"
 #include "tests/desktop/x_client.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -20,10 +22,46 @@ constexpr std::uint32_t escapeKey = 0xff1b;
 struct ClientPoint {
     int x = 0, y = 0;
 };
-// Places in the client area of the main window.
-constexpr ClientPoint diagramListTab{112, 84};
-constexpr ClientPoint thirdDiagramRow{200, 150};
-constexpr ClientPoint banner{20, 20};
+
+const WindowDefinition& mainWindow() {
+    static const WindowDefinition definition = mainWindowDefinition({});
+    return definition;
+}
+
+// Where the element's rectangle begins in the main window's client area: an element on a page
+// sits in its tab control.
+ClientPoint originOf(std::string_view name) {
+    const auto& elements = mainWindow().elements;
+    const auto record = std::find_if(elements.begin(), elements.end(),
+                                     [name](const ElementRecord& e) { return e.name == name; });
+    if (record == elements.end()) {
+        ADD_FAILURE() << "MainWindow has no element " << name;
+        return {};
+    }
+    ClientPoint origin{record->left, record->top};
+    if (!record->parentTab.empty()) {
+        const ClientPoint tab = originOf(record->parentTab);
+        origin = {origin.x + tab.x, origin.y + tab.y};
+    }
+    return origin;
+}
+
+ClientPoint inside(std::string_view name, int right, int down) {
+    const ClientPoint origin = originOf(name);
+    return {origin.x + right, origin.y + down};
+}
+
+// The 电路大全 page header, second along the top of the tab control.
+ClientPoint diagramListTab() {
+    return inside("选择夹1", 112, 12);
+}
+// Below the list's header, the third row.
+ClientPoint thirdDiagramRow() {
+    return inside("超级列表框1", 199, 56);
+}
+ClientPoint banner() {
+    return inside("图片框1", 20, 20);
+}
 
 class ModalViewerOnDesktop : public testing::TestWithParam<const char*> {
   protected:
@@ -41,7 +79,8 @@ class ModalViewerOnDesktop : public testing::TestWithParam<const char*> {
         // comes while that is under way would meet a window still being placed.
         ASSERT_TRUE(eventually([&] {
             const Rect outer = x_->frameArea(*main_);
-            return outer.width == 597 && outer.height == 451;
+            return outer.width == mainWindow().window.width &&
+                   outer.height == mainWindow().window.height;
         }));
     }
 
@@ -67,9 +106,9 @@ class ModalViewerOnDesktop : public testing::TestWithParam<const char*> {
 
     // Opens the viewer on the third diagram as a person does, with the pointer left on the row.
     WindowId openViewer() {
-        pointAt(*main_, diagramListTab);
+        pointAt(*main_, diagramListTab());
         x_->click();
-        pointAt(*main_, thirdDiagramRow);
+        pointAt(*main_, thirdDiagramRow());
         x_->doubleClick();
         std::optional<WindowId> viewer;
         EXPECT_TRUE(eventually([&] { return (viewer = shownViewer()); }));
@@ -115,12 +154,16 @@ TEST_P(ModalViewerOnDesktop, SameRowOpensANewViewerEveryTimeWithoutPointerMotion
 
 TEST_P(ModalViewerOnDesktop, ViewerWithoutMinimiseButtonComesBackWhenMinimised) {
     const WindowId viewer = openViewer();
+    x_->watch(viewer);
     x_->requestMinimise(viewer);
-    const auto shownAndActive = [&] {
+    // First the window manager minimises it, then the program brings it back.
+    EXPECT_TRUE(x_->sees([&](const Seen& seen) {
+        return seen.window == viewer &&
+               (seen.kind == Seen::Kind::Unmapped || seen.kind == Seen::Kind::StateChanged);
+    }));
+    EXPECT_TRUE(eventually([&] {
         return x_->isShown(viewer) && !x_->isIconic(viewer) && x_->activeWindow() == viewer;
-    };
-    EXPECT_TRUE(eventually(shownAndActive));
-    EXPECT_TRUE(holdsAfterSettling(shownAndActive));
+    }));
     ASSERT_TRUE(closedByEscape(viewer));
     EXPECT_TRUE(eventually([&] { return x_->activeWindow() == main_; }));
     EXPECT_EQ(endProgram(), 0);
@@ -130,7 +173,15 @@ TEST_P(ModalViewerOnDesktop, ViewerWithoutMaximiseButtonKeepsItsSize) {
     const WindowId viewer = openViewer();
     const Rect before = x_->clientArea(viewer);
     x_->requestMaximise(viewer);
-    EXPECT_TRUE(holdsAfterSettling([&] { return x_->clientArea(viewer) == before; }));
+    // The window manager takes requests in turn: once it has moved the window, it has dealt with
+    // the maximise before.
+    const Rect frame = x_->frameArea(viewer);
+    x_->requestMove(viewer, frame.x + 10, frame.y + 10);
+    ASSERT_TRUE(eventually([&] { return x_->frameArea(viewer).x == frame.x + 10; }));
+    ASSERT_TRUE(x_->programCaughtUp(viewer));
+    const Rect after = x_->clientArea(viewer);
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, before.height);
     ASSERT_TRUE(closedByEscape(viewer));
     EXPECT_EQ(endProgram(), 0);
 }
@@ -143,9 +194,10 @@ TEST_P(ModalViewerOnDesktop, ActivatingTheDisabledMainWindowPassesToTheViewer) {
         SCOPED_TRACE(way == Way::ClickOnIt ? "click on it" : "taskbar request");
         const WindowId viewer = openViewer();
         x_->requestMove(viewer, 700, 450);
-        ASSERT_TRUE(eventually([&] { return !covers(x_->frameArea(viewer), *main_, banner); }));
+        ASSERT_TRUE(eventually([&] { return !covers(x_->frameArea(viewer), *main_, banner()); }));
+        x_->watch(*main_);
         if (way == Way::ClickOnIt) {
-            pointAt(*main_, banner);
+            pointAt(*main_, banner());
             x_->click();
         } else {
             x_->requestActivation(*main_);
@@ -153,8 +205,12 @@ TEST_P(ModalViewerOnDesktop, ActivatingTheDisabledMainWindowPassesToTheViewer) {
         const auto viewerActiveOnTop = [&] {
             return x_->activeWindow() == viewer && x_->isAbove(viewer, *main_);
         };
+        // First the window manager activates the main window, then the program passes that on.
+        EXPECT_TRUE(x_->sees([&](const Seen& seen) {
+            return seen.window == *main_ &&
+                   (seen.kind == Seen::Kind::ActiveChanged || seen.kind == Seen::Kind::FocusIn);
+        }));
         EXPECT_TRUE(eventually(viewerActiveOnTop));
-        EXPECT_TRUE(holdsAfterSettling(viewerActiveOnTop));
         ASSERT_TRUE(closedByEscape(viewer));
         ASSERT_TRUE(eventually([&] { return x_->activeWindow() == main_; }));
     }
@@ -165,7 +221,8 @@ TEST_P(ModalViewerOnDesktop, MainWindowMinimisesAndComesBackFromTheTaskbar) {
     x_->requestMinimise(*main_);
     const auto minimised = [&] { return x_->isIconic(*main_) && !x_->isShown(*main_); };
     EXPECT_TRUE(eventually(minimised));
-    EXPECT_TRUE(holdsAfterSettling(minimised));
+    ASSERT_TRUE(x_->programCaughtUp(*main_));
+    EXPECT_TRUE(minimised());
     x_->requestActivation(*main_);
     EXPECT_TRUE(eventually([&] {
         return x_->isShown(*main_) && !x_->isIconic(*main_) && x_->activeWindow() == main_;

@@ -33,6 +33,9 @@ XClient::XClient(const std::string& display) {
         return;
     }
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    // On the root: the active window, and the answers to pings, which programs send there.
+    const std::uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &rootMask);
 }
 
 XClient::~XClient() {
@@ -148,6 +151,102 @@ bool XClient::isAbove(WindowId upper, WindowId lower) {
 void XClient::flushAndWait() {
     // A round trip: everything sent before it has been carried out by the server.
     owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+void XClient::watch(WindowId window) {
+    const std::uint32_t windowMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                     XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
+    xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &windowMask);
+    flushAndWait();
+    watched_.push_back(window);
+    seen_.clear();
+}
+
+void XClient::record(const void* received) {
+    const auto& event = *static_cast<const xcb_generic_event_t*>(received);
+    const auto watching = [this](WindowId window) {
+        return std::find(watched_.begin(), watched_.end(), window) != watched_.end();
+    };
+    switch (event.response_type & 0x7f) {
+    case XCB_UNMAP_NOTIFY: {
+        const auto& unmap = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
+        if (watching(unmap.window)) {
+            seen_.push_back({Seen::Kind::Unmapped, unmap.window});
+        }
+        break;
+    }
+    case XCB_FOCUS_IN: {
+        const auto& focus = reinterpret_cast<const xcb_focus_in_event_t&>(event);
+        if (watching(focus.event)) {
+            seen_.push_back({Seen::Kind::FocusIn, focus.event});
+        }
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (change.window == root_ && change.atom == atom("_NET_ACTIVE_WINDOW")) {
+            // Read at once: the program may hand the activation on soon after.
+            seen_.push_back({Seen::Kind::ActiveChanged, activeWindow().value_or(0)});
+        } else if (watching(change.window) && change.atom == atom("WM_STATE")) {
+            seen_.push_back({Seen::Kind::StateChanged, change.window});
+        }
+        break;
+    }
+    case XCB_CLIENT_MESSAGE: {
+        const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+        if (message.type == atom("WM_PROTOCOLS") &&
+            message.data.data32[0] == atom("_NET_WM_PING")) {
+            pongs_.push_back(message.data.data32[1]);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool XClient::waitFor(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline || !connected()) {
+            return false;
+        }
+        xcb_flush(connection_);
+        if (auto event = owned(xcb_poll_for_event(connection_))) {
+            record(event.get());
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    return true;
+}
+
+bool XClient::sees(const std::function<bool(const Seen&)>& match) {
+    return waitFor([&] { return std::any_of(seen_.begin(), seen_.end(), match); });
+}
+
+// _NET_WM_PING: the program answers it from its event loop, after every event it was sent before.
+bool XClient::pingAnswered(WindowId window) {
+    const std::uint32_t ping = ++lastPing_;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("_NET_WM_PING");
+    event.data.data32[1] = ping;
+    event.data.data32[2] = window;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    flushAndWait();
+    return waitFor([&] { return std::find(pongs_.begin(), pongs_.end(), ping) != pongs_.end(); });
+}
+
+bool XClient::programCaughtUp(WindowId window) {
+    flushAndWait();
+    // The first answer comes after the events sent before it; the second after what the program
+    // posted to itself while it handled them.
+    return pingAnswered(window) && pingAnswered(window);
 }
 
 void XClient::movePointer(int x, int y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,13 @@ using WindowId = std::uint32_t;
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const Rect&) const = default;
+};
+
+// Something the test's own connection saw happen, in the order the server sent it.
+struct Seen {
+    enum class Kind { Unmapped, FocusIn, StateChanged, ActiveChanged };
+    Kind kind;
+    WindowId window = 0; // the window it happened to; for ActiveChanged the window made active
 };
 
 // A small X client that sees the screen as a person does (which windows are shown, active and on
@@ -43,6 +51,17 @@ class XClient {
     // True when the first window lies above the second in the window manager's stack.
     bool isAbove(WindowId upper, WindowId lower);
 
+    // From now on records what the window manager does to the window: unmapping it, giving it
+    // the focus, changing its WM_STATE; and which window it makes active. What was seen before
+    // is forgotten.
+    void watch(WindowId window);
+    // Waits until something recorded since the watch began matches, or ten seconds have passed.
+    bool sees(const std::function<bool(const Seen&)>& match);
+    // Returns once the server has carried out every request sent before, and the program that
+    // owns the window has handled every event it was sent before and what it posted itself while
+    // handling them. Only after this may a test say that something did not happen.
+    bool programCaughtUp(WindowId window);
+
     void movePointer(int x, int y);
     void click();
     void doubleClick();
@@ -61,9 +80,17 @@ class XClient {
     void sendToRoot(WindowId window, std::string_view message, std::vector<std::uint32_t> data);
     void fakeButton(bool press);
     void flushAndWait();
+    void record(const void* event); // an event as xcb gives it
+    // Collects events until one matches or the time is up.
+    bool waitFor(const std::function<bool()>& done);
+    bool pingAnswered(WindowId window);
 
     xcb_connection_t* connection_ = nullptr;
     WindowId root_ = 0;
+    std::vector<WindowId> watched_;
+    std::vector<Seen> seen_;
+    std::vector<std::uint32_t> pongs_;
+    std::uint32_t lastPing_ = 0;
 };
 
 } // namespace korvanta::desktop
