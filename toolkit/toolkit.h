@@ -1,6 +1,5 @@
 #pragma once
 
-#include "picture/box/picture_box_property_numbers.h" // PicBox
 #include "toolkit/property_value.h"
 
 #include <cstdint>
@@ -19,6 +18,8 @@ inline constexpr int left = 0, top = 1, width = 2, height = 3, tag = 4, visible 
                      cursor = 7;
 inline constexpr int text = 8;           // EditBox
 inline constexpr int selectedIndex = 35; // ListView
+inline constexpr int border = 8, backgroundColor = 9, picture = 10, displayMode = 11,
+                     playAnimation = 12, dataSource = 13, dataColumn = 14; // PicBox
 } // namespace property
 
 // Events 0 and above are per kind; the negative ones are common to all elements and windows.
