@@ -3,7 +3,6 @@
 #include "picture/box/picture_box_definition.h"
 #include "picture/box/placement.h"
 
-#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -26,14 +25,13 @@ constexpr const char* totalCaption =
     "\xD7\xDC\xC3\xE6\xBB\xFD\xA3\xA8\xC6\xBD\xB7\xBD\xA3\xA9\xA3\xBA"; // 总面积（平方）：
 
 // An accessible name taken from a caption, without the spaces that only place the caption.
-std::function<std::string()> namedAfter(std::string_view caption) {
+AccessibleName namedAfter(std::string_view caption) {
     const std::size_t first = caption.find_first_not_of(' ');
     const std::size_t last = caption.find_last_not_of(' ');
-    std::string name;
-    if (first != std::string_view::npos) {
-        name = caption.substr(first, last - first + 1);
+    if (first == std::string_view::npos) {
+        return {};
     }
-    return [name] { return name; };
+    return {std::string(caption.substr(first, last - first + 1))};
 }
 
 ElementRecord onPage(int page, ElementRecord record) {
@@ -43,7 +41,7 @@ ElementRecord onPage(int page, ElementRecord record) {
 }
 
 ElementRecord editBox(const char* name, int left, int top, int width, int height, bool visible,
-                      std::function<std::string()> accessibleName = {}) {
+                      AccessibleName accessibleName = {}) {
     ElementRecord record;
     record.name = name;
     record.kind = ElementKind::EditBox;

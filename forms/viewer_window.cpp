@@ -8,7 +8,7 @@
 namespace korvanta {
 
 WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created,
-                                        std::function<std::string()> pictureName) {
+                                        std::string (*pictureName)()) {
     WindowDefinition definition;
     WindowRecord& window = definition.window;
     window.name = "ViewerWindow";
@@ -26,7 +26,7 @@ WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created,
     PictureBoxDefinition picture;
     picture.displayMode = static_cast<int>(DisplayMode::FitCentre);
     box.settings = PicBoxSettings{serializePictureBoxDefinition(picture)};
-    box.accessibleName = std::move(pictureName);
+    box.accessibleName.rule = pictureName;
     definition.elements = {box};
     return definition;
 }

@@ -2,7 +2,6 @@
 
 #include "toolkit/window_definition.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,6 @@ namespace korvanta {
 // The definition of ViewerWindow: one empty picture box fitting its picture into 896 x 560,
 // which a screen reader calls by pictureName as the viewer is built.
 WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created,
-                                        std::function<std::string()> pictureName);
+                                        std::string (*pictureName)());
 
 } // namespace korvanta

@@ -228,8 +228,8 @@ std::optional<BuiltElement> buildElement(const std::string& windowName, const El
         return std::nullopt;
     }
     built->widget->setEnabled(!record.disabled);
-    if (record.accessibleName) {
-        built->widget->setAccessibleName(qStringFromGbk(record.accessibleName()));
+    if (const std::string name = record.accessibleName.now(); !name.empty()) {
+        built->widget->setAccessibleName(qStringFromGbk(name));
     }
     return built;
 }

@@ -8,9 +8,9 @@ namespace korvanta {
 
 namespace {
 
-// Every kind of element raises events; a record of the window kind among the elements is no
+// Every kind of element fires events; a record of the window kind among the elements is no
 // element.
-bool kindRaisesEvents(ElementKind kind) {
+bool kindFiresEvents(ElementKind kind) {
     return kind != ElementKind::Window;
 }
 
@@ -24,7 +24,7 @@ const std::vector<EventBinding>& bindingsOf(const WindowDefinition& definition,
         reportRuntimeError(runtimeMessage::eventElementUnknown);
     }
     const ElementRecord& record = definition.elements[static_cast<std::size_t>(*index)];
-    if (!kindRaisesEvents(record.kind)) {
+    if (!kindFiresEvents(record.kind)) {
         reportRuntimeError(runtimeMessage::eventElementInvalid);
     }
     return record.bindings;

@@ -6,7 +6,7 @@
 
 namespace korvanta {
 
-// One raised event. An empty element, or the window's own name, is the window itself.
+// One fired event. An empty element, or the window's own name, is the window itself.
 struct EventRecord {
     std::string window;
     std::string element;
@@ -20,7 +20,8 @@ struct EventRecord {
 // An unknown window or element is a fatal error.
 bool dispatchEvent(EventRecord& record);
 
-// True when a handler ran and answered 0: the raiser then drops its default behaviour.
+// True when a handler ran and answered 0: the element that fired it then drops its default
+// behaviour.
 bool handlerRefused(const EventRecord& record);
 
 } // namespace korvanta

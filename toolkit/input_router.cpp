@@ -5,9 +5,12 @@
 #include "toolkit/gbk_text.h"
 #include "toolkit/pointer_event.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/window_focus.h"
+#include "toolkit/window_instances.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -39,8 +42,8 @@ std::optional<Target> targetOf(QObject* watched) {
     return Target{window, index, window->element(*index).widget};
 }
 
-// Raises the event when a handler is bound to it; true when that handler answered 0.
-bool raiseRefused(const Target& target, int number, std::vector<std::int32_t> arguments) {
+// Fires the event when a handler is bound to it; true when that handler answered 0.
+bool fireRefused(const Target& target, int number, std::vector<std::int32_t> arguments) {
     EventRecord record{target.window->name(),
                        target.window->elementName(target.element),
                        number,
@@ -103,12 +106,12 @@ QPoint clientPosition(const Target& target, QWidget* receiver, QPoint position) 
     return inElement;
 }
 
-// The enabled element (or window) a pointer message is aimed at, if the message raises there:
-// one a child left unhandled travels on to its parents, and only its target raises.
+// The enabled element (or window) a pointer message is aimed at, if the message fires there:
+// one a child left unhandled travels on to its parents, and only its target fires.
 std::optional<Target> pointerTarget(QObject* watched, QPoint position, int number) {
     const auto target = targetOf(watched);
     auto* receiver = qobject_cast<QWidget*>(watched);
-    if (!target || !target->window->binds(target->element, number) || !receiver->isEnabled() ||
+    if (!target || !target->window->hasHandler(target->element, number) || !receiver->isEnabled() ||
         !target->window->isEnabled() || receiver->childAt(position) != nullptr) {
         return std::nullopt;
     }
@@ -131,9 +134,9 @@ bool routePointer(QObject* watched, QMouseEvent& mouse) {
     const QPointer<FormWindow> window(target->window);
     const QPointer<QWidget> stillThere(receiver);
     const bool refused =
-        raiseRefused(*target, *number,
-                     {pointerCoordinate(inElement.x()), pointerCoordinate(inElement.y()),
-                      keyStateOf(mouse.modifiers())});
+        fireRefused(*target, *number,
+                    {pointerCoordinate(inElement.x()), pointerCoordinate(inElement.y()),
+                     keyStateOf(mouse.modifiers())});
     return refused || !window || !stillThere;
 }
 
@@ -141,8 +144,8 @@ bool routePointer(QObject* watched, QMouseEvent& mouse) {
 // and the key state. A handler answering 0 keeps the turn from the element.
 bool routeWheel(QObject* watched, const QWheelEvent& wheel) {
     const auto target = pointerTarget(watched, wheel.position().toPoint(), event::wheel);
-    return target && raiseRefused(*target, event::wheel,
-                                  {wheel.angleDelta().y(), keyStateOf(wheel.modifiers())});
+    return target && fireRefused(*target, event::wheel,
+                                 {wheel.angleDelta().y(), keyStateOf(wheel.modifiers())});
 }
 
 void routeFocus(QObject* watched, int number) {
@@ -151,12 +154,24 @@ void routeFocus(QObject* watched, int number) {
         return;
     }
     if (number == event::gotFocus &&
-        target->window->takeGotFocusRaisedOnOpen(target->window->elementName(target->element))) {
+        target->window->takeGotFocusFiredOnOpen(target->window->elementName(target->element))) {
         return;
     }
-    if (target->window->binds(target->element, number)) {
-        raiseRefused(*target, number, {});
+    if (target->window->hasHandler(target->element, number)) {
+        fireRefused(*target, number, {});
     }
+}
+
+// The characters of a text one by one, a character outside the basic plane as its surrogate pair.
+std::vector<QString> charactersOf(const QString& text) {
+    std::vector<QString> characters;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length =
+            text.at(at).isHighSurrogate() && at + 1 < text.size() ? qsizetype{2} : qsizetype{1};
+        characters.push_back(text.mid(at, length));
+        at += length;
+    }
+    return characters;
 }
 
 // A typed character as the program holds it: a GBK byte, or the two bytes of a double-byte
@@ -175,22 +190,88 @@ std::optional<std::int32_t> characterCode(const QString& text) {
 // The key's events for the element that holds the focus, where the key arrives first: key down
 // and, for a key that types, the character; key up on release. A handler answering 0 keeps the
 // key from the element.
-bool raiseKeyEvents(const Target& target, const QKeyEvent& key) {
+bool fireKeyEvents(const Target& target, const QKeyEvent& key) {
     const std::int32_t state = keyStateOf(key.modifiers());
     if (key.type() == QEvent::KeyRelease) {
-        return target.window->binds(target.element, event::keyUp) &&
-               raiseRefused(target, event::keyUp, {key.key(), state});
+        return target.window->hasHandler(target.element, event::keyUp) &&
+               fireRefused(target, event::keyUp, {key.key(), state});
     }
-    if (target.window->binds(target.element, event::keyDown) &&
-        raiseRefused(target, event::keyDown, {key.key(), state})) {
+    if (target.window->hasHandler(target.element, event::keyDown) &&
+        fireRefused(target, event::keyDown, {key.key(), state})) {
         return true;
     }
-    if (!target.window->binds(target.element, event::character) || key.text().isEmpty() ||
+    if (!target.window->hasHandler(target.element, event::character) || key.text().isEmpty() ||
         !key.text().at(0).isPrint()) {
         return false;
     }
     const auto code = characterCode(key.text());
-    return code && raiseRefused(target, event::character, {*code});
+    return code && fireRefused(target, event::character, {*code});
+}
+
+// The window's handling of Tab, Shift+Tab, Esc and Enter; true when it took the key.
+bool takeWindowKey(FormWindow& window, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    // Shift+Tab comes as Backtab, or as Tab with Shift held; with Ctrl or Alt it is another key.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+            moveFocus(window, key.key() == Qt::Key_Tab && modifiers == Qt::NoModifier);
+            return true;
+        }
+        return false;
+    case Qt::Key_Escape:
+        if (modifiers == Qt::NoModifier && window.definition().window.escCloses) {
+            requestClose(window);
+            return true;
+        }
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::NoModifier) {
+            pressEnter(window);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// The element that holds the focus, where typed input arrives first, if it belongs to an open
+// window that takes input.
+std::optional<Target> focusedTarget(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const FormWindow* window = formWindowOf(widget);
+    if (window == nullptr || !window->isEnabled() || window->isTearingDown()) {
+        return std::nullopt;
+    }
+    const QWidget* receiver = QApplication::focusWidget();
+    if (widget != (receiver != nullptr ? receiver : window)) {
+        return std::nullopt;
+    }
+    return targetOf(watched);
+}
+
+// Text an input method commits (Chinese typed through an IME) fires a character event for each
+// character, in order, as typed keys do; a handler answering 0 keeps that character out of the
+// element.
+void routeCommittedText(QObject* watched, QInputMethodEvent& input) {
+    const QString committed = input.commitString();
+    const auto target = committed.isEmpty() ? std::nullopt : focusedTarget(watched);
+    if (!target || !target->window->hasHandler(target->element, event::character)) {
+        return;
+    }
+    QString kept;
+    for (const QString& character : charactersOf(committed)) {
+        const auto code = character.at(0).isPrint() ? characterCode(character) : std::nullopt;
+        if (!code || !fireRefused(*target, event::character, {*code})) {
+            kept += character;
+        }
+    }
+    if (kept != committed) {
+        input.setCommitString(kept, input.replacementStart(), input.replacementLength());
+    }
 }
 
 // Keys go to the window that holds the focused element before the element sees them: the
@@ -201,16 +282,12 @@ bool routeKey(QObject* watched, const QKeyEvent& key) {
     if (window == nullptr || !window->isEnabled() || window->isTearingDown()) {
         return false;
     }
-    if (key.type() == QEvent::KeyPress && window->handleKey(key)) {
+    if (key.type() == QEvent::KeyPress && takeWindowKey(*window, key)) {
         return true;
     }
-    // A key the receiver left unhandled travels on to its parents; only its receiver raises.
-    const QWidget* receiver = QApplication::focusWidget();
-    if (widget != (receiver != nullptr ? receiver : window)) {
-        return false;
-    }
-    const auto target = targetOf(watched);
-    return target && raiseKeyEvents(*target, key);
+    // A key the receiver left unhandled travels on to its parents; only its receiver fires.
+    const auto target = focusedTarget(watched);
+    return target && fireKeyEvents(*target, key);
 }
 
 class InputRouter : public QObject {
@@ -230,6 +307,9 @@ class InputRouter : public QObject {
             return routePointer(watched, static_cast<QMouseEvent&>(*event));
         case QEvent::Wheel:
             return routeWheel(watched, static_cast<QWheelEvent&>(*event));
+        case QEvent::InputMethod:
+            routeCommittedText(watched, static_cast<QInputMethodEvent&>(*event));
+            return false;
         case QEvent::FocusIn:
             routeFocus(watched, event::gotFocus);
             return false;

@@ -8,7 +8,7 @@ namespace korvanta {
 enum class PointerAction { Press, Release, DoubleClick, Move };
 enum class PointerButton { None, Left, Right, Other };
 
-// Event number raised for a pointer message, if any: -1/-2 left down/up, -3 double-click,
+// Event number fired for a pointer message, if any: -1/-2 left down/up, -3 double-click,
 // -4/-5 right down/up, -6 moved.
 std::optional<int> pointerEventNumber(PointerAction action, PointerButton button);
 

@@ -10,7 +10,6 @@ struct RuntimeState {
     int eventSuppression = 0; // while above 0 no event reaches a handler
     bool loopEntered = false;
     bool endRequestPending = false; // posted and not yet taken by the main loop
-    std::string currentModalWindow; // the window a nested loop waits for; empty: none
     std::function<void()> exitRoutine;
 };
 

@@ -1,5 +1,7 @@
 #include "toolkit/window_definition.h"
 
+#include <algorithm>
+
 namespace korvanta {
 
 EventBinding bindRoutine(int event, void (*routine)()) {
@@ -18,13 +20,32 @@ std::optional<int> findElement(const WindowDefinition& definition, std::string_v
     return std::nullopt;
 }
 
+bool hasHandler(const WindowDefinition& definition, std::optional<int> element, int event) {
+    const std::vector<EventBinding>& bindings =
+        element ? definition.elements[static_cast<std::size_t>(*element)].bindings
+                : definition.window.bindings;
+    return std::any_of(bindings.begin(), bindings.end(),
+                       [event](const EventBinding& binding) { return binding.event == event; });
+}
+
+std::optional<PagePlace> pageOf(const WindowDefinition& definition, int element) {
+    const ElementRecord& record = definition.elements[static_cast<std::size_t>(element)];
+    if (record.parentTab.empty()) {
+        return std::nullopt;
+    }
+    const auto tab = findElement(definition, record.parentTab);
+    if (!tab || definition.elements[static_cast<std::size_t>(*tab)].kind != ElementKind::Tab) {
+        return std::nullopt;
+    }
+    return PagePlace{*tab, record.page};
+}
+
 std::vector<int> pageMembers(const WindowDefinition& definition, int tabIndex, int page) {
-    const std::string& tabName = definition.elements[static_cast<std::size_t>(tabIndex)].name;
     std::vector<int> members;
-    for (std::size_t index = 0; index < definition.elements.size(); ++index) {
-        const ElementRecord& record = definition.elements[index];
-        if (record.parentTab == tabName && record.page == page) {
-            members.push_back(static_cast<int>(index));
+    for (int index = 0; index < static_cast<int>(definition.elements.size()); ++index) {
+        const auto place = pageOf(definition, index);
+        if (place && place->tab == tabIndex && place->page == page) {
+            members.push_back(index);
         }
     }
     return members;

@@ -43,6 +43,7 @@ struct WindowRecord {
     bool f1OpensHelp = false;   // no window has help: F1 goes to the focused element
     bool shownInTaskbar = true; // every window is, as a top-level window without owner
     bool alwaysOnTop = false;
+    std::string tag;
     std::uint32_t backgroundColor = faceColourValue;
     bool visible = true;
     WindowShowState showState = WindowShowState::Normal;
@@ -93,6 +94,17 @@ struct PicBoxSettings {
 using KindSettings = std::variant<std::monostate, EditBoxSettings, LabelSettings, ButtonSettings,
                                   TabSettings, ListViewSettings, PicBoxSettings>;
 
+// What a screen reader calls an element (GBK): a fixed text, or, for a name that follows the
+// program's state, the text a named routine gives as the element is built. Neither: what the kind
+// itself gives (a button's caption, the captions of a tab's pages).
+struct AccessibleName {
+    std::string text;
+    std::string (*rule)() = nullptr;
+
+    // The name as the element is built; empty: the kind's own.
+    std::string now() const { return rule != nullptr ? rule() : text; }
+};
+
 struct ElementRecord {
     std::string name; // UTF-8, unique within the window
     ElementKind kind = ElementKind::Label;
@@ -107,9 +119,7 @@ struct ElementRecord {
     int cursor = 0; // 0: the kind's own pointer
     std::vector<EventBinding> bindings;
     KindSettings settings;
-    // What a screen reader calls the element (GBK), asked as the element is built; none or empty:
-    // what the kind itself gives (a button's caption, the captions of a tab's pages).
-    std::function<std::string()> accessibleName;
+    AccessibleName accessibleName;
 };
 
 // Elements in definition order: stacking order (first on top) and tie-breaker of focus moves.
@@ -120,6 +130,20 @@ struct WindowDefinition {
 
 // Index of the element of that name, or none.
 std::optional<int> findElement(const WindowDefinition& definition, std::string_view name);
+
+// Whether a handler is bound to that event of an element (none: the window itself). An event with
+// nothing bound need not be fired at all.
+bool hasHandler(const WindowDefinition& definition, std::optional<int> element, int event);
+
+// Where an element on a page of a tab control sits: the tab control's index and the page, from 1.
+struct PagePlace {
+    int tab = 0;
+    int page = 0;
+};
+
+// The page an element sits on; none for an element of the window's client area, and for one whose
+// parent names no tab control.
+std::optional<PagePlace> pageOf(const WindowDefinition& definition, int element);
 
 // The list of a page (from 1) of a tab control: the elements on it, in definition order, which is
 // their stacking order on the page.

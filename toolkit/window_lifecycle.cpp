@@ -1,15 +1,16 @@
 #include "toolkit/event_dispatch.h"
 #include "toolkit/form_window.h"
 #include "toolkit/input_router.h"
+#include "toolkit/modal_window.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/window_focus.h"
 #include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
+#include "toolkit/window_show_state.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QEventLoop>
 #include <QPointer>
 #include <algorithm>
 #include <map>
@@ -47,20 +48,6 @@ std::unique_ptr<FormWindow> buildWindow(std::shared_ptr<const WindowDefinition> 
     return window;
 }
 
-void showAsDefined(FormWindow& window) {
-    switch (window.definition().window.showState) {
-    case WindowShowState::Minimized:
-        window.showMinimized();
-        break;
-    case WindowShowState::Maximized:
-        window.showMaximized();
-        break;
-    case WindowShowState::Normal:
-        window.show();
-        break;
-    }
-}
-
 // The element that holds the window's focus, by the name its events carry (empty: the window).
 std::optional<std::string> focusHolder(FormWindow& window) {
     const QWidget* holder = window.focusWidget();
@@ -74,34 +61,20 @@ std::optional<std::string> focusHolder(FormWindow& window) {
     if (!index) {
         return std::nullopt;
     }
-    return window.definition().elements[static_cast<std::size_t>(*index)].name;
+    return window.elementName(index);
 }
 
 // Got focus comes with the showing, not when the window is activated later; the focus arrival
-// that activation brings for the same element raises nothing.
+// that activation brings for the same element fires nothing.
 void showWithFocus(FormWindow& window) {
-    window.giveActivationFocus();
+    giveActivationFocus(window);
     const std::optional<std::string> holder = focusHolder(window);
-    window.noteGotFocusRaisedOnOpen(holder);
+    window.noteGotFocusFiredOnOpen(holder);
     showAsDefined(window);
     if (holder) {
         EventRecord record{window.name(), *holder, event::gotFocus, {}, false, 0};
         dispatchEvent(record);
     }
-}
-
-// The nested event loop of a modal open: it runs while the window is the current modal window,
-// which it stops being when it is destroyed. An end request waiting in the queue ends it at once,
-// so that the main loop is the one to take it.
-void waitUntilDestroyed(FormWindow& window) {
-    RuntimeState& state = runtimeState();
-    const std::string name = window.name();
-    const std::string previousModal = std::exchange(state.currentModalWindow, name);
-    const QPointer<FormWindow> watched(&window);
-    while (state.currentModalWindow == name && watched && !state.endRequestPending) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    state.currentModalWindow = previousModal;
 }
 
 void postEndRequest() {
@@ -119,8 +92,8 @@ void destroyWindow(QPointer<FormWindow> window) {
     if (!window) {
         return;
     }
-    window->restoreWindowsDisabledWhileModal();
-    window->raiseWindowEvent(event::destroying);
+    restoreWindowsDisabledBy(*window);
+    window->fireWindowEvent(event::destroying);
     if (!window) {
         return;
     }
@@ -130,16 +103,9 @@ void destroyWindow(QPointer<FormWindow> window) {
     if (const auto found = all.find(name); found != all.end() && found->second == window) {
         all.erase(found);
     }
-    const QPointer<QWidget> reactivated = window->activeBeforeOpening();
-    delete window.data();
-    if (reactivated && reactivated->isEnabled() && reactivated->isVisible()) {
-        reactivated->activateWindow();
-    }
-    if (runtimeState().currentModalWindow == name) {
-        runtimeState().currentModalWindow.clear();
-        // The nested loop checks again at once rather than after the next event.
-        QAbstractEventDispatcher::instance()->wakeUp();
-    }
+    const FormWindow* gone = window.data();
+    delete gone;
+    afterDestruction(gone);
     if (openInstances().empty() && runtimeState().loopEntered) {
         postEndRequest();
     }
@@ -162,16 +128,16 @@ bool openFromDefinition(std::string_view name, bool modal) {
         return false;
     }
     QPointer<FormWindow> window(built.release());
-    window->rememberActiveWindow(QApplication::activeWindow());
+    rememberActiveWindowFor(*window);
     instances()[std::string(name)] = window;
 
-    window->raiseWindowEvent(event::created);
+    window->fireWindowEvent(event::created);
     if (window) {
-        window->noteGeometryRaisedOnOpen();
-        window->raiseWindowEvent(event::moved);
+        window->noteGeometryFiredOnOpen();
+        window->fireWindowEvent(event::moved);
     }
     if (window) {
-        window->raiseWindowEvent(event::resized);
+        window->fireWindowEvent(event::resized);
     }
     if (!window) {
         return true;
@@ -183,15 +149,29 @@ bool openFromDefinition(std::string_view name, bool modal) {
         return true;
     }
     if (modal) {
-        window->disableWhileModal(openInstances());
+        disableOthersFor(*window);
         if (visible) {
-            waitUntilDestroyed(*window);
+            waitWhileModal(*window);
         }
     }
     return true;
 }
 
 } // namespace
+
+bool requestClose(FormWindow& window) {
+    if (window.isTearingDown()) {
+        return false;
+    }
+    EventRecord closing{window.name(), window.name(), event::closing, {}, false, 0};
+    dispatchEvent(closing);
+    if (handlerRefused(closing)) {
+        return false;
+    }
+    window.markTearingDown();
+    scheduleDestruction(&window);
+    return true;
+}
 
 FormWindow* openInstance(std::string_view window) {
     auto& all = instances();
@@ -207,11 +187,6 @@ std::vector<FormWindow*> openInstances() {
         }
     }
     return open;
-}
-
-FormWindow* currentModalInstance() {
-    const std::string& name = runtimeState().currentModalWindow;
-    return name.empty() ? nullptr : openInstance(name);
 }
 
 void scheduleDestruction(FormWindow* window) {

@@ -92,7 +92,7 @@ TEST_F(ListDoubleClick, ListGetsTheDoubleClickOnlyAfterTheModalWindowIsGone) {
     EXPECT_EQ(recorder().selectedIndexSeen, 0);
 }
 
-TEST_F(ListDoubleClick, DoubleClickOnTheHeaderRaisesNothing) {
+TEST_F(ListDoubleClick, DoubleClickOnTheHeaderFiresNothing) {
     QHeaderView* header = list->header();
     doubleClick(header->viewport(), QPoint(header->sectionSize(0) / 2, header->height() / 2));
     EXPECT_TRUE(recorder().events.empty());
@@ -104,7 +104,7 @@ TEST_F(ListDoubleClick, WithNoRowSelectedTheHandlerSeesMinusOne) {
     EXPECT_EQ(recorder().selectedIndexSeen, -1);
 }
 
-TEST_F(ListDoubleClick, PointerMessageRaisesOnlyForTheElementItIsAimedAt) {
+TEST_F(ListDoubleClick, PointerMessageFiresOnlyForTheElementItIsAimedAt) {
     QWidget* label = window->element(*window->elementIndex("标签1")).widget;
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(recorder().events, std::vector<std::string>{"OwnerWindow:标签1:leftButtonDown"});

@@ -1,4 +1,4 @@
-// The events no handler of the program uses, raised for a window that binds them all: moved and
+// The events no handler of the program uses, fired for a window that binds them all: moved and
 // resized on every real change, shown and hidden, keys and characters, the wheel and the pointer
 // moving with no button held. Keys reach the element that holds the focus.
 #include "main_window_fixture.h"
@@ -9,6 +9,7 @@
 #include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -20,21 +21,21 @@
 namespace korvanta::testing {
 namespace {
 
-struct Raised {
+struct Fired {
     std::string what; // "<element or window>:<event>"
     std::vector<std::int32_t> arguments;
-    bool operator==(const Raised&) const = default;
+    bool operator==(const Fired&) const = default;
 };
 
-void PrintTo(const Raised& event, std::ostream* out) {
+void PrintTo(const Fired& event, std::ostream* out) {
     *out << event.what;
     for (std::int32_t argument : event.arguments) {
         *out << ' ' << argument;
     }
 }
 
-std::vector<Raised>& raised() {
-    static std::vector<Raised> all;
+std::vector<Fired>& fired() {
+    static std::vector<Fired> all;
     return all;
 }
 
@@ -44,9 +45,18 @@ std::optional<std::int32_t>& answer() {
     return held;
 }
 
+// A character the handler of character events answers 0 for, whatever answer() holds.
+std::optional<std::int32_t>& refusedCharacter() {
+    static std::optional<std::int32_t> code;
+    return code;
+}
+
 EventBinding recording(int event, std::string what) {
-    return {event, [what](std::span<const std::int32_t> arguments) {
-                raised().push_back({what, {arguments.begin(), arguments.end()}});
+    return {event, [event, what](std::span<const std::int32_t> arguments) {
+                fired().push_back({what, {arguments.begin(), arguments.end()}});
+                if (event == event::character && arguments.front() == refusedCharacter()) {
+                    return std::optional<std::int32_t>(0);
+                }
                 return answer();
             }};
 }
@@ -90,8 +100,9 @@ void registerEventWindow() {
 class InputEvents : public ::testing::Test {
   protected:
     void SetUp() override {
-        raised().clear();
+        fired().clear();
         answer().reset();
+        refusedCharacter().reset();
         registerEventWindow();
         ASSERT_TRUE(openWindow("EventWindow"));
         window = openInstance("EventWindow");
@@ -109,47 +120,58 @@ class InputEvents : public ::testing::Test {
         }
     }
 
-    // What was raised since the last call.
-    std::vector<Raised> takeRaised() { return std::exchange(raised(), {}); }
+    // What was fired since the last call.
+    std::vector<Fired> takeFired() { return std::exchange(fired(), {}); }
+
+    // What was fired, once that many events have been or a while has passed.
+    std::vector<Fired> firedSoon(std::size_t count) {
+        QTest::qWaitFor([count] { return fired().size() >= count; }, 5000);
+        return takeFired();
+    }
 
     FormWindow* window = nullptr;
     QLineEdit* box = nullptr;
 };
 
-TEST_F(InputEvents, OpeningRaisesMovedResizedAndShownOnce) {
-    const std::vector<Raised> expected = {
+TEST_F(InputEvents, OpeningFiresMovedResizedAndShownOnce) {
+    const std::vector<Fired> expected = {
         {"window:moved", {}}, {"window:resized", {}}, {"window:shown", {}}};
-    EXPECT_EQ(takeRaised(), expected);
+    EXPECT_EQ(takeFired(), expected);
 }
 
-TEST_F(InputEvents, EveryRealMoveAndResizeRaisesItsEvent) {
-    takeRaised();
-    const QRect outer = window->frameGeometry();
-    writeProperty("EventWindow", "", property::left, outer.x() + 15);
-    QTest::qWait(20);
-    EXPECT_EQ(takeRaised(), (std::vector<Raised>{{"window:moved", {}}}));
+TEST_F(InputEvents, EveryRealMoveAndResizeFiresItsEvent) {
+    takeFired();
+    const QPoint opening = window->frameGeometry().topLeft();
+    const std::vector<Fired> moved = {{"window:moved", {}}};
+    const std::vector<Fired> resized = {{"window:resized", {}}};
+    writeProperty("EventWindow", "", property::left, opening.x() + 15);
+    EXPECT_EQ(firedSoon(1), moved);
+
+    // Back where it opened is a move like any other.
+    writeProperty("EventWindow", "", property::left, opening.x());
+    EXPECT_EQ(firedSoon(1), moved);
 
     window->setFixedSize(window->width() + 10, window->height());
-    QTest::qWait(20);
-    EXPECT_EQ(takeRaised(), (std::vector<Raised>{{"window:resized", {}}}));
+    EXPECT_EQ(firedSoon(1), resized);
 
-    window->move(window->frameGeometry().topLeft()); // no change
-    QTest::qWait(20);
-    EXPECT_EQ(takeRaised(), std::vector<Raised>{});
+    // No change fires nothing: the resize after it is all that arrives.
+    window->move(window->frameGeometry().topLeft());
+    window->setFixedSize(window->width() + 10, window->height());
+    EXPECT_EQ(firedSoon(1), resized);
 }
 
-TEST_F(InputEvents, HidingAndShowingRaiseTheirEventsButClosingDoesNot) {
-    takeRaised();
+TEST_F(InputEvents, HidingAndShowingFireTheirEventsButClosingDoesNot) {
+    takeFired();
     window->hide();
     window->show();
-    EXPECT_EQ(takeRaised(), (std::vector<Raised>{{"window:hidden", {}}, {"window:shown", {}}}));
+    EXPECT_EQ(takeFired(), (std::vector<Fired>{{"window:hidden", {}}, {"window:shown", {}}}));
     window->close();
     ASSERT_TRUE(waitUntilClosed("EventWindow"));
-    EXPECT_EQ(takeRaised(), std::vector<Raised>{});
+    EXPECT_EQ(takeFired(), std::vector<Fired>{});
 }
 
-TEST_F(InputEvents, KeyRaisesKeyDownCharacterAndKeyUpWithTheGbkCode) {
-    takeRaised();
+TEST_F(InputEvents, KeyFiresKeyDownCharacterAndKeyUpWithTheGbkCode) {
+    takeFired();
     QTest::keyClick(box, Qt::Key_A);
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent key(type, Qt::Key_F5, Qt::ControlModifier);
@@ -157,7 +179,7 @@ TEST_F(InputEvents, KeyRaisesKeyDownCharacterAndKeyUpWithTheGbkCode) {
     }
     QKeyEvent chinese(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("电"));
     QCoreApplication::sendEvent(box, &chinese);
-    const std::vector<Raised> expected = {
+    const std::vector<Fired> expected = {
         {"box:keyDown", {Qt::Key_A, 0}},
         {"box:character", {'a'}},
         {"box:keyUp", {Qt::Key_A, 0}},
@@ -166,7 +188,7 @@ TEST_F(InputEvents, KeyRaisesKeyDownCharacterAndKeyUpWithTheGbkCode) {
         {"box:keyDown", {0, 0}},
         {"box:character", {0xB5E7}}, // 电
     };
-    EXPECT_EQ(takeRaised(), expected);
+    EXPECT_EQ(takeFired(), expected);
     EXPECT_EQ(gbkFromQString(box->text()), "a\xB5\xE7");
 }
 
@@ -174,29 +196,42 @@ TEST_F(InputEvents, AnswerOfZeroKeepsTheKeyFromTheElement) {
     answer() = 0;
     QTest::keyClick(box, Qt::Key_B);
     EXPECT_EQ(box->text(), QString());
-    // The window's own keys are its before anything is raised.
-    takeRaised();
+    // The window's own keys are its before anything is fired.
+    takeFired();
     QTest::keyClick(box, Qt::Key_Tab);
-    EXPECT_EQ(takeRaised(), std::vector<Raised>{});
+    EXPECT_EQ(takeFired(), std::vector<Fired>{});
     EXPECT_EQ(QApplication::focusWidget(), window->element(1).widget);
 }
 
-TEST_F(InputEvents, WheelRaisesItsDistanceAndKeyState) {
-    takeRaised();
+// Chinese typed with an input method arrives as committed text, not as key presses.
+TEST_F(InputEvents, TextCommittedByAnInputMethodFiresACharacterEventPerCharacter) {
+    takeFired();
+    refusedCharacter() = 0xC2B7; // 路
+    QInputMethodEvent input;
+    input.setCommitString(QStringLiteral("电路板"));
+    QCoreApplication::sendEvent(box, &input);
+    const std::vector<Fired> expected = {
+        {"box:character", {0xB5E7}}, {"box:character", {0xC2B7}}, {"box:character", {0xB0E5}}};
+    EXPECT_EQ(takeFired(), expected);
+    EXPECT_EQ(box->text(), QStringLiteral("电板"));
+}
+
+TEST_F(InputEvents, WheelFiresItsDistanceAndKeyState) {
+    takeFired();
     const QPointF at(20, 10);
     QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(box, &wheel);
-    EXPECT_EQ(takeRaised(), (std::vector<Raised>{{"box:wheel", {-120, keyState::ctrl}}}));
+    EXPECT_EQ(takeFired(), (std::vector<Fired>{{"box:wheel", {-120, keyState::ctrl}}}));
 }
 
 TEST_F(InputEvents, PointerMovingWithNoButtonHeldIsTrackedWhereItIsBound) {
     EXPECT_TRUE(box->hasMouseTracking());
     EXPECT_FALSE(window->element(2).widget->hasMouseTracking());
     EXPECT_FALSE(window->hasMouseTracking());
-    takeRaised();
+    takeFired();
     QTest::mouseMove(box, QPoint(30, 12));
-    const std::vector<Raised> seen = takeRaised();
+    const std::vector<Fired> seen = takeFired();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().what, "box:pointerMoved");
     const QPoint inClient = QPoint(30, 12) - box->contentsRect().topLeft();

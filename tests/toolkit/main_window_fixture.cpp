@@ -2,10 +2,13 @@
 
 #include "forms/program_windows.h"
 #include "toolkit/tab_control.h"
+#include "toolkit/tab_pages.h"
 #include "toolkit/window_instances.h"
 
 #include <QApplication>
+#include <QMetaObject>
 #include <QTabBar>
+#include <memory>
 
 namespace korvanta::testing {
 
@@ -59,7 +62,14 @@ void MainWindowTest::typeInto(const char* editBox, const char* typed) {
 
 int currentPageOf(FormWindow& window) {
     const auto index = window.elementIndex("选择夹1");
-    return window.currentPage(*index);
+    return currentPage(window, *index);
+}
+
+bool processPostedEvents() {
+    auto processed = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [processed] { *processed = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([processed] { return *processed; }, 5000);
 }
 
 bool waitUntilClosed(const char* windowName) {

@@ -29,6 +29,10 @@ class MainWindowTest : public ::testing::Test {
 // The page of 选择夹1 that is showing, from 1.
 int currentPageOf(FormWindow& window);
 
+// Returns once every event posted before the call has been processed: the barrier after which a
+// test may assert that a request it made had no effect.
+bool processPostedEvents();
+
 // Processes events until the window of that name is gone, or a second has passed.
 bool waitUntilClosed(const char* windowName);
 

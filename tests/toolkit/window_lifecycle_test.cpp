@@ -8,6 +8,7 @@
 #include "toolkit/form_window.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/tab_control.h"
+#include "toolkit/tab_pages.h"
 #include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
 
@@ -131,7 +132,7 @@ TEST_F(WindowLifecycle, ModalOpenDisablesTheOtherWindowsAndRestoresTheirFormerSt
 TEST_F(WindowLifecycle, ModalOpenClosedByItsCreatedHandlerReturnsOnceTheWindowIsGone) {
     ASSERT_TRUE(openWindow("OwnerWindow"));
     QPointer<FormWindow> owner = openInstance("OwnerWindow");
-    recorder().onModalCreated = [] { openInstance("ModalWindow")->requestClose(); };
+    recorder().onModalCreated = [] { requestClose(*openInstance("ModalWindow")); };
     EXPECT_TRUE(openWindow("ModalWindow", {}, true));
     EXPECT_EQ(openInstance("ModalWindow"), nullptr);
     ASSERT_TRUE(owner);
@@ -147,8 +148,8 @@ TEST_F(WindowLifecycle, DisabledWindowIgnoresCloseRequestsWhileTheModalIsOpen) {
         // What the window manager's close box and Alt+F4 send.
         QCloseEvent fromWindowManager;
         QCoreApplication::sendEvent(owner->windowHandle(), &fromWindowManager);
-        QTest::qWait(20);
-        openAfterRequests = owner && openInstance("OwnerWindow") == owner && owner->isVisible();
+        openAfterRequests = processPostedEvents() && owner &&
+                            openInstance("OwnerWindow") == owner && owner->isVisible();
     });
     ASSERT_TRUE(openWindow("ModalWindow", {}, true));
     EXPECT_TRUE(openAfterRequests);
@@ -224,7 +225,7 @@ TEST_F(WindowLifecycle, ClosingAnsweringZeroKeepsTheWindowOpen) {
     FormWindow* first = openInstance("ModalWindow");
     recorder().closingAnswer = 0;
     first->close();
-    QTest::qWait(20);
+    ASSERT_TRUE(processPostedEvents());
     EXPECT_EQ(openInstance("ModalWindow"), first);
     EXPECT_TRUE(first->isVisible());
 
@@ -269,21 +270,21 @@ TEST_F(WindowLifecycle, PageChangeIsAskedForWithTheOldPageShowingAndCanBeRefused
         recorder().events.clear();
         recorder().pageChangingAnswer = 0;
         changePage();
-        EXPECT_EQ(window->currentPage(2), 1);
+        EXPECT_EQ(currentPage(*window, 2), 1);
         EXPECT_FALSE(second->isVisible());
         EXPECT_EQ(recorder().events, std::vector<std::string>{"TabWindow:pageChanging on page 1"});
 
         recorder().events.clear();
         recorder().pageChangingAnswer.reset();
         changePage();
-        EXPECT_EQ(window->currentPage(2), 2);
+        EXPECT_EQ(currentPage(*window, 2), 2);
         EXPECT_TRUE(second->isVisible());
         EXPECT_TRUE(second->hasFocus());
         const std::vector<std::string> expected = {"TabWindow:pageChanging on page 1",
                                                    "TabWindow:pageChanged on page 2"};
         EXPECT_EQ(recorder().events, expected);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-        ASSERT_EQ(window->currentPage(2), 1);
+        ASSERT_EQ(currentPage(*window, 2), 1);
     }
     window->close();
     EXPECT_TRUE(waitUntilClosed("TabWindow"));
@@ -372,6 +373,25 @@ TEST_F(WindowLifecycle, AutoSizePictureBoxFitsItsPictureAsItIsCreated) {
     EXPECT_EQ(read(property::height), 76);
     openInstance("PictureWindow")->close();
     EXPECT_TRUE(waitUntilClosed("PictureWindow"));
+}
+
+TEST_F(WindowLifecycle, WindowTagIsTheDefinedOneUntilTheOpenWindowIsGivenAnother) {
+    WindowDefinition definition = *findWindowDefinition("OwnerWindow");
+    definition.window.tag = "defined";
+    registerWindowDefinition(std::move(definition));
+    const auto tag = [] {
+        return std::get<std::string>(readProperty("OwnerWindow", "", property::tag));
+    };
+    EXPECT_EQ(tag(), "defined");
+    ASSERT_TRUE(openWindow("OwnerWindow"));
+    EXPECT_EQ(tag(), "defined");
+    writeProperty("OwnerWindow", "", property::tag, std::string("written"));
+    EXPECT_EQ(tag(), "written");
+
+    openInstance("OwnerWindow")->close();
+    ASSERT_TRUE(waitUntilClosed("OwnerWindow"));
+    EXPECT_EQ(tag(), "defined");
+    registerTestWindows();
 }
 
 TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {
