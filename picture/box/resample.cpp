@@ -1,22 +1,26 @@
 #include "picture/box/resample.h"
 
+#include "picture/box/resample_weights.h"
+#include "picture/box/weigh_row_avx2.h"
+
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace korvanta {
 
 namespace {
 
-// Weights are fixed-point fractions; those of one target pixel sum to exactly one. The vertical
-// pass adds 8-bit samples times weights summing to 2^7, so its sums fit signed 16 bits; the
-// horizontal pass multiplies pairs of them with 12-bit weights into 32 bits (pmaddwd on SSE2).
-constexpr int rowWeightBits = 7;
-constexpr int columnWeightBits = 12;
-constexpr int sumShift = rowWeightBits + columnWeightBits;
+using resample_weights::columnWeightBits;
+using resample_weights::rowWeightBits;
+using resample_weights::sumShift;
 // The horizontal pass reads taps in pairs, each as four 16-bit values: the last pair may reach
 // one pixel and one value beyond the last column, read with a weight of 0.
 constexpr std::size_t sumsPadding = 8;
@@ -194,16 +198,55 @@ std::uint32_t weighTaps(const std::uint16_t* taps, const std::uint32_t* weights,
 #endif
 }
 
+// Code compiled for AVX leaves the upper halves of the vector registers in use unless it clears
+// them; the SSE2 loops below would then run several times slower on many processors. Qt's own
+// fills and blends, run just before in the same paint, are such code.
+#if defined(__x86_64__)
+__attribute__((target("avx"))) void clearUpperHalves() {
+    _mm256_zeroupper();
+}
+
+void leaveWiderVectorState() {
+    if (__builtin_cpu_supports("avx")) {
+        clearUpperHalves();
+    }
+}
+#else
+void leaveWiderVectorState() {}
+#endif
+
+// One target row from the vertical sums, with SSE2 (or plain C++), one pixel at a time.
+template <int Channels>
+void weighRow(const std::uint16_t* sums, const AxisTaps& columns,
+              const std::vector<std::uint32_t>& columnWeights, const std::vector<int>& columnPairs,
+              std::uint32_t* target) {
+    const std::uint32_t* weights = columnWeights.data();
+    for (std::size_t targetColumn = 0; targetColumn < columns.first.size(); ++targetColumn) {
+        const int pairs = columnPairs[targetColumn];
+        target[targetColumn] = weighTaps<Channels>(
+            sums + std::size_t(columns.first[targetColumn]) * Channels, weights, pairs);
+        weights += pairs;
+    }
+}
+
 // Vertical pass first, over whole source rows, then the horizontal pass over the averaged row.
 template <int Channels>
 void resampleChannels(const Picture& picture, const AxisTaps& columns, const AxisTaps& rows,
-                      std::uint32_t* out, std::ptrdiff_t outStride) {
+                      std::uint32_t* out, std::ptrdiff_t outStride, VectorWidth width) {
     const int sourceWidth = columns.sourceEnd - columns.sourceBegin;
     const std::size_t rowValues = std::size_t(sourceWidth) * Channels;
-    std::vector<std::uint16_t> columnSums(rowValues + sumsPadding);
     std::vector<std::uint8_t> expanded(picture.layout == PixelLayout::Rgb24 ? 0 : rowValues);
     std::vector<int> columnPairs;
-    const std::vector<std::uint32_t> columnWeights = pairedWeights(columns, columnPairs);
+    std::vector<std::uint32_t> columnWeights;
+    std::optional<WeighRowAvx2> avx2;
+    if (width == VectorWidth::Widest && avx2Available()) {
+        avx2.emplace(columns.first, columns.count, columns.weights, Channels);
+    } else {
+        columnWeights = pairedWeights(columns, columnPairs);
+        leaveWiderVectorState();
+    }
+    std::vector<std::uint16_t> columnSums(rowValues +
+                                          std::max(sumsPadding, avx2 ? avx2->sumsPadding() : 0));
 
     std::size_t rowWeight = 0;
     for (std::size_t targetRow = 0; targetRow < rows.first.size(); ++targetRow) {
@@ -225,12 +268,10 @@ void resampleChannels(const Picture& picture, const AxisTaps& columns, const Axi
         }
 
         std::uint32_t* target = out + std::ptrdiff_t(targetRow) * outStride;
-        const std::uint32_t* weights = columnWeights.data();
-        for (std::size_t targetColumn = 0; targetColumn < columns.first.size(); ++targetColumn) {
-            const int pairs = columnPairs[targetColumn];
-            target[targetColumn] = weighTaps<Channels>(
-                sums + std::size_t(columns.first[targetColumn]) * Channels, weights, pairs);
-            weights += pairs;
+        if (avx2) {
+            avx2->weighRow(sums, target);
+        } else {
+            weighRow<Channels>(sums, columns, columnWeights, columnPairs, target);
         }
     }
 }
@@ -250,7 +291,8 @@ bool hasAlphaChannel(const Picture& picture) {
 }
 
 void resamplePicture(const Picture& picture, int targetWidth, int targetHeight, TargetRegion region,
-                     Resampling resampling, std::uint32_t* out, std::ptrdiff_t outStride) {
+                     Resampling resampling, std::uint32_t* out, std::ptrdiff_t outStride,
+                     VectorWidth width) {
     const bool regionInside = region.x >= 0 && region.y >= 0 && region.width > 0 &&
                               region.height > 0 && region.x + region.width <= targetWidth &&
                               region.y + region.height <= targetHeight;
@@ -262,9 +304,9 @@ void resamplePicture(const Picture& picture, int targetWidth, int targetHeight, 
     const AxisTaps rows = axisTaps(resampling, picture.height, targetHeight, region.y,
                                    region.y + region.height, rowWeightBits);
     if (hasAlphaChannel(picture)) {
-        resampleChannels<4>(picture, columns, rows, out, outStride);
+        resampleChannels<4>(picture, columns, rows, out, outStride, width);
     } else {
-        resampleChannels<3>(picture, columns, rows, out, outStride);
+        resampleChannels<3>(picture, columns, rows, out, outStride, width);
     }
 }
 

@@ -17,6 +17,10 @@ struct TargetRegion {
     int x, y, width, height;
 };
 
+// The vector instructions of the horizontal pass: the widest this processor has, or SSE2 alone,
+// which every amd64 processor has. Both give the same pixels.
+enum class VectorWidth { Widest, Sse2 };
+
 // Whether the picture's pixel store holds every row its size and layout ask for.
 bool hasCompletePixels(const Picture& picture);
 
@@ -29,6 +33,7 @@ bool hasAlphaChannel(const Picture& picture);
 // source rows and columns that reach the region are read. Writes nothing when the picture's pixels
 // are incomplete or the region lies outside the target.
 void resamplePicture(const Picture& picture, int targetWidth, int targetHeight, TargetRegion region,
-                     Resampling resampling, std::uint32_t* out, std::ptrdiff_t outStride);
+                     Resampling resampling, std::uint32_t* out, std::ptrdiff_t outStride,
+                     VectorWidth width = VectorWidth::Widest);
 
 } // namespace korvanta

@@ -66,12 +66,12 @@ std::vector<Target> targetsFor(const Picture& picture) {
 }
 
 // FNV-1a over the pixels of every target in turn.
-std::uint64_t checksumOfReductions(const Picture& picture) {
+std::uint64_t checksumOfReductions(const Picture& picture, VectorWidth width) {
     std::uint64_t hash = 0xcbf29ce484222325u;
     for (const Target& target : targetsFor(picture)) {
         std::vector<std::uint32_t> pixels(std::size_t(target.region.width) * target.region.height);
         resamplePicture(picture, target.width, target.height, target.region, target.resampling,
-                        pixels.data(), target.region.width);
+                        pixels.data(), target.region.width, width);
         for (const std::uint32_t pixel : pixels) {
             for (int byte = 0; byte < 4; ++byte) {
                 hash = (hash ^ ((pixel >> (8 * byte)) & 0xFF)) * 0x100000001b3u;
@@ -106,15 +106,20 @@ void PrintTo(const PinnedPicture& pinned, std::ostream* out) {
 
 class PinnedReduction : public ::testing::TestWithParam<PinnedPicture> {};
 
+std::string hex(std::uint64_t value) {
+    std::ostringstream text;
+    text << "0x" << std::hex << std::setw(16) << std::setfill('0') << value;
+    return text.str();
+}
+
+// Each width of vector instructions gives the same pixels, which this processor can try.
 TEST_P(PinnedReduction, GivesThePixelsItGaveWhenPinned) {
     const std::optional<Picture> picture = decoded(GetParam());
     ASSERT_TRUE(picture);
-    std::ostringstream actual;
-    actual << "0x" << std::hex << std::setw(16) << std::setfill('0')
-           << checksumOfReductions(*picture);
-    std::ostringstream expected;
-    expected << "0x" << std::hex << std::setw(16) << std::setfill('0') << GetParam().expected;
-    EXPECT_EQ(actual.str(), expected.str());
+    for (const VectorWidth width : {VectorWidth::Widest, VectorWidth::Sse2}) {
+        SCOPED_TRACE(width == VectorWidth::Widest ? "widest vectors" : "SSE2");
+        EXPECT_EQ(hex(checksumOfReductions(*picture, width)), hex(GetParam().expected));
+    }
 }
 
 // Four JPEG pictures and a 24-bit bitmap (three channels), an 8-bit GIF (a palette), and the
