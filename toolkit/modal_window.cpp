@@ -33,7 +33,8 @@ std::map<const FormWindow*, Held>& held() {
 Held& heldFor(FormWindow& window) {
     Held& entry = held()[&window];
     if (entry.window != &window) {
-        entry = Held{&window};
+        entry = Held{};
+        entry.window = &window;
     }
     return entry;
 }
