@@ -123,9 +123,10 @@ class InputEvents : public ::testing::Test {
     // What was fired since the last call.
     std::vector<Fired> takeFired() { return std::exchange(fired(), {}); }
 
-    // What was fired, once that many events have been or a while has passed.
+    // What was fired, once that many events have been or a while has passed; the caller compares
+    // it with what it expects, which says more than a timeout would.
     std::vector<Fired> firedSoon(std::size_t count) {
-        QTest::qWaitFor([count] { return fired().size() >= count; }, 5000);
+        static_cast<void>(QTest::qWaitFor([count] { return fired().size() >= count; }, 5000));
         return takeFired();
     }
 
