@@ -39,7 +39,9 @@ check_files() {
     local expected=(
         usr/bin/korvanta
         "usr/share/applications/$id.desktop"
+        usr/share/doc/korvanta/changelog.Debian.gz
         usr/share/doc/korvanta/copyright
+        usr/share/lintian/overrides/korvanta
         usr/share/man/man1/korvanta.1.gz
         "usr/share/metainfo/$id.metainfo.xml"
     )
