@@ -13,6 +13,8 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     dpkg-parsechangelog -l "$root/packaging/changelog" -STimestamp)
 fi
 export SOURCE_DATE_EPOCH
+# The archive's members take their modes from the files CPack writes.
+umask 022
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
   -DKORVANTA_BUILD_TESTS=OFF -DKORVANTA_BUILD_ASSET_GENERATOR=OFF -DKORVANTA_HARDENING=ON \
   -DKORVANTA_MAP_BUILD_PATHS=ON >/dev/null
