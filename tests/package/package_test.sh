@@ -10,6 +10,8 @@
 #   lintian    lintian reports no error or warning, and none of the hardening or section tags
 set -euo pipefail
 mode=$1 stage=$2 build=$3 source=$4 id=$5
+# shellcheck source=tests/install/installed_files.sh
+source "$source/tests/install/installed_files.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -32,23 +34,10 @@ make_package() {
 }
 
 check_files() {
-    local deb expected=(
-        usr/bin/korvanta
-        "usr/share/applications/$id.desktop"
-        usr/share/doc/korvanta/changelog.Debian.gz
-        usr/share/doc/korvanta/copyright
-        usr/share/lintian/overrides/korvanta
-        usr/share/man/man1/korvanta.1.gz
-        "usr/share/metainfo/$id.metainfo.xml"
-    )
-    local size
-    for size in 16 32 48 64 96 128; do
-        expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
-    done
+    local deb listing
     deb=$(package)
-    local listing
     listing=$(dpkg-deb --contents "$deb")
-    diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
+    diff <(installed_files "$id") \
         <(awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' <<<"$listing" | LC_ALL=C sort) ||
         fail "the packaged files differ from the expected ones (< expected, > packaged)"
 
