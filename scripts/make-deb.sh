@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Makes the Debian package of the program with CPack, build-deb/korvanta_<version>-1_<arch>.deb:
 # its dependencies come from the libraries the program links (dpkg-shlibdeps), plus a CJK font.
+# The same commit gives the same bytes from any folder at any time: every date in the package is
+# the last commit's (SOURCE_DATE_EPOCH; the changelog's date outside a git clone), and the
+# binaries carry no build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_DEB_BUILD_DIR:-$root/build-deb}
 "$root/scripts/setup.sh" package
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null ||
+    dpkg-parsechangelog -l "$root/packaging/changelog" -STimestamp)
+fi
+export SOURCE_DATE_EPOCH
+# The archive's members take their modes from the files CPack writes.
+umask 022
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-  -DKORVANTA_BUILD_TESTS=OFF -DKORVANTA_BUILD_ASSET_GENERATOR=OFF >/dev/null
+  -DKORVANTA_BUILD_TESTS=OFF -DKORVANTA_BUILD_ASSET_GENERATOR=OFF -DKORVANTA_HARDENING=ON \
+  -DKORVANTA_MAP_BUILD_PATHS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 rm -f "$build"/korvanta_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

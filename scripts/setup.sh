@@ -22,6 +22,7 @@ development_packages=(
   xvfb openbox metacity x11-utils libxcb1-dev libxcb-xtest0-dev
   weston xwayland qt6-wayland
   desktop-file-utils appstream
+  lintian
 )
 
 case ${1:-all} in

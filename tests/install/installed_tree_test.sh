@@ -11,6 +11,8 @@ desktop_entry=$stage/usr/share/applications/$id.desktop
 metainfo=$stage/usr/share/metainfo/$id.metainfo.xml
 program=$stage/usr/bin/korvanta
 main_caption='Korvanta V1.0  BY:Tessmir'
+# shellcheck source=tests/install/installed_files.sh
+source "$(dirname "$0")/installed_files.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -36,20 +38,8 @@ check_png() {
 }
 
 check_files() {
-    local expected=(
-        usr/bin/korvanta
-        "usr/share/applications/$id.desktop"
-        usr/share/doc/korvanta/copyright
-        usr/share/man/man1/korvanta.1.gz
-        "usr/share/metainfo/$id.metainfo.xml"
-    )
     local size
-    # Every size of the program's icon file, and 16 x 16.
-    for size in 16 32 48 64 96 128; do
-        expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
-    done
-    diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
-        <(cd "$stage" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
+    diff <(installed_files "$id") <(cd "$stage" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
         fail "the installed files differ from the expected ones (< expected, > installed)"
 
     for size in 16 32 48 64 96 128; do
