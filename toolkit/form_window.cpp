@@ -1,6 +1,7 @@
 #include "toolkit/form_window.h"
 
 #include "picture/box/record_colour.h"
+#include "toolkit/accessible_roles.h"
 #include "toolkit/element_factory.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"
@@ -41,6 +42,7 @@ Qt::WindowFlags flagsFor(const WindowRecord& record) {
 FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition)
     : QWidget(nullptr, flagsFor(definition->window)), definition_(std::move(definition)),
       tag_(definition_->window.tag) {
+    installAccessibleRoles();
     applyWindowRecord();
 }
 
