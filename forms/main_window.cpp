@@ -80,7 +80,8 @@ ElementRecord calculateButton(std::vector<EventBinding> click) {
     record.height = 48;
     record.tabStop = true;
     record.bindings = std::move(click);
-    record.settings = ButtonSettings{"\xBC\xC6\xCB\xE3", false}; // 计算
+    // The result appears in 编辑框3 while the focus stays on the button.
+    record.settings = ButtonSettings{"\xBC\xC6\xCB\xE3", false, "编辑框3"}; // 计算
     return onPage(calculationPage, record);
 }
 

@@ -51,6 +51,7 @@ FormWindow::~FormWindow() = default;
 void FormWindow::applyWindowRecord() {
     const WindowRecord& record = definition_->window;
     setWindowTitle(qStringFromGbk(record.caption));
+    setAccessibleDescription(qStringFromGbk(record.accessibleDescription.now()));
     setFont(defaultGuiFont());
     QPalette background = palette();
     background.setColor(QPalette::Window,
