@@ -2,6 +2,7 @@
 
 #include "picture/box/record_colour.h"
 #include "toolkit/accessible_roles.h"
+#include "toolkit/accessible_text_change.h"
 #include "toolkit/element_factory.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"
@@ -51,7 +52,7 @@ FormWindow::~FormWindow() = default;
 void FormWindow::applyWindowRecord() {
     const WindowRecord& record = definition_->window;
     setWindowTitle(qStringFromGbk(record.caption));
-    setAccessibleDescription(qStringFromGbk(record.accessibleDescription.now()));
+    describeWindow(*this, qStringFromGbk(record.accessibleDescription.now()));
     setFont(defaultGuiFont());
     QPalette background = palette();
     background.setColor(QPalette::Window,

@@ -1,43 +1,19 @@
 #include "toolkit/spoken_after_click.h"
 
+#include "toolkit/accessible_text_change.h"
 #include "toolkit/form_window.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <optional>
 
 namespace korvanta {
 
 namespace {
 
-// Qt 6.4 signals a description change over AT-SPI with the element itself where the new text
-// belongs, which a screen reader cannot speak. The change is signalled again with the text, on
-// Qt's own connection to the accessibility bus and by the path Qt gives the element there.
-void signalDescriptionText(QWidget& widget, const QString& description) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    const QDBusConnection bus(QStringLiteral("a11y"));
-    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&widget);
-    if (!bus.isConnected() || element == nullptr) {
-        return;
-    }
-    QDBusMessage change = QDBusMessage::createSignal(
-        QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(element)),
-        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-    change << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(description)) << QVariantMap();
-    bus.send(change);
-#else
-    (void)widget;
-    (void)description;
-#endif
-}
-
 void describe(QWidget& widget, const QString& description) {
     widget.setAccessibleDescription(description);
-    signalDescriptionText(widget, description);
+    signalAccessibleText(widget, AccessibleText::Description, description);
 }
 
 } // namespace
