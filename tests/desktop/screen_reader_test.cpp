@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace korvanta::desktop {
@@ -41,7 +43,6 @@ class ScreenReaderOnDesktop : public testing::Test {
     void TearDown() override {
         stopChild(program_);
         stopChild(screenReader_);
-        stopChild(speech_);
         bus_.reset();
         x_.reset();
         desktop_.reset();
@@ -59,64 +60,130 @@ class ScreenReaderOnDesktop : public testing::Test {
     }
 
     // Orca under a fixed English locale, so that its role words are the same everywhere, with
-    // settings and speech server of its own in a fresh folder of the build tree.
+    // settings of its own in a fresh folder of the build tree. Its settings name no speech server:
+    // Orca then logs each utterance as it would speak it, without waiting for a speech server to
+    // start (speech-dispatcher has no voice to load here and would stall it).
     void startScreenReader() {
         QDir folder(QStringLiteral(KORVANTA_TEST_FOLDER "/screen-reader"));
         folder.removeRecursively();
-        ASSERT_TRUE(folder.mkpath("settings") && folder.mkpath("runtime"));
-        QFile::setPermissions(folder.filePath("runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(folder.mkpath("settings"));
+        QFile settings(folder.filePath("settings/user-settings.conf"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(R"({"general": {"speechServerFactory": "", "speechFactoryModules": []},
+                           "profiles": {"default": {"profile": ["Default", "default"]}},
+                           "pronunciations": {}, "keybindings": {}})");
+        settings.close();
         log_ = folder.filePath("orca.log");
         QProcessEnvironment environment = bus_->environment();
         environment.insert("LANG", "en_US.UTF-8");
         environment.insert("LC_ALL", "en_US.UTF-8");
         environment.insert("LANGUAGE", "en");
-        environment.insert("XDG_RUNTIME_DIR", folder.filePath("runtime"));
-        // Nobody reads what they print; a full pipe would stop them.
-        for (QProcess* process : {&speech_, &screenReader_}) {
-            process->setStandardOutputFile(QProcess::nullDevice());
-            process->setStandardErrorFile(QProcess::nullDevice());
-        }
-        startChild(speech_, "speech-dispatcher", {"--run-single", "--timeout", "0"}, environment);
-        startChild(screenReader_, "orca", {"-u", folder.filePath("settings"), "--debug-file", log_},
+        // Nobody reads what it prints; a full pipe would stop it.
+        screenReader_.setStandardOutputFile(QProcess::nullDevice());
+        screenReader_.setStandardErrorFile(QProcess::nullDevice());
+        startChild(screenReader_, "/usr/bin/python3",
+                   {KORVANTA_ORCA, "-u", folder.filePath("settings"), "--debug-file", log_},
                    environment);
-        ASSERT_TRUE(eventually([&] { return said("Screen reader on."); }))
-            << "orca running: " << (screenReader_.state() == QProcess::Running);
+        // Orca declines to start beside another Orca of the same user. On a machine busy building
+        // it may take longer to start than a program.
+        ASSERT_TRUE(eventually([&] { return said("Screen reader on."); }, std::chrono::seconds(25)))
+            << "Orca running: " << (screenReader_.state() == QProcess::Running) << ", exit code "
+            << screenReader_.exitCode();
+    }
+
+    QString log() const {
+        QFile file(log_);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
     // Every utterance Orca has made so far, in order.
     std::vector<std::string> utterances() const {
-        QFile file(log_);
         std::vector<std::string> spoken;
-        if (!file.open(QIODevice::ReadOnly)) {
-            return spoken;
-        }
         static const QRegularExpression line(QStringLiteral("SPEECH OUTPUT: '([^']*)'"));
-        const QString text = QString::fromUtf8(file.readAll());
+        const QString text = log();
         for (auto match = line.globalMatch(text); match.hasNext();) {
             spoken.push_back(match.next().captured(1).trimmed().toStdString());
         }
         return spoken;
     }
 
-    bool said(std::string_view utterance) const { return saidAfter(0, utterance); }
+    // How many events of the type Orca has finished handling.
+    int handled(const QString& eventType) const {
+        return static_cast<int>(log().count("^^^^^ PROCESS OBJECT EVENT " + eventType + " ^^^^^"));
+    }
 
-    // Whether an utterance after the first ones contains the text.
-    bool saidAfter(std::size_t count, std::string_view text) const {
-        const std::vector<std::string> spoken = utterances();
-        for (std::size_t index = count; index < spoken.size(); ++index) {
-            if (spoken[index].find(text) != std::string::npos) {
-                return true;
-            }
+    // Clicks and waits until Orca has handled the button's release, as a person goes on once the
+    // screen reader has taken in a click.
+    bool clickAndWaitForOrca() {
+        const int releases = handled("mouse:button:1r");
+        x_->click();
+        return eventually([&] { return handled("mouse:button:1r") > releases; });
+    }
+
+    // Double-clicks as a person does: the second click once Orca has taken in the first, or when
+    // the double-click time is nearly up.
+    void doubleClickAsAPerson() {
+        const int releases = handled("mouse:button:1r");
+        x_->click();
+        const auto latest = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+        while (handled("mouse:button:1r") == releases &&
+               std::chrono::steady_clock::now() < latest) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        return false;
+        x_->click();
+    }
+
+    // Double-clicks the row under the pointer and waits until Orca speaks the viewer's caption and
+    // the diagram's name: "电路图查看 dialog 可控硅后级过流保护" as the viewer activates, or the
+    // two one after the other when Orca took the viewer from the click. Orca takes a click in the
+    // window that is active when it gets to the click: under load, that is the viewer already.
+    // When it heard of the click only after the viewer was built, it says nothing of the viewer;
+    // only then is false returned, for another try. A viewer not heard otherwise is a failure.
+    bool openViewerAndHearIt(std::size_t before) {
+        // Orca may look at the viewer before it is made modal, while it is still a frame.
+        static const QRegularExpression silentTake(
+            QStringLiteral("to \\[(dialog|frame) \\| %1\\]\\. Notify: False")
+                .arg(QString::fromUtf8(viewerCaption.data(), viewerCaption.size())));
+        const qsizetype silentTakes = log().count(silentTake);
+        const int activations = handled("window:activate");
+        doubleClickAsAPerson();
+        EXPECT_TRUE(eventually([&] { return x_->shownWindowTitled(viewerCaption).has_value(); }));
+        const auto heard = [&] { return saidAfter(before, {viewerCaption, "可控硅后级过流保护"}); };
+        const auto takenSilently = [&] {
+            return log().count(silentTake) > silentTakes &&
+                   handled("window:activate") > activations;
+        };
+        EXPECT_TRUE(eventually([&] { return heard() || takenSilently(); }))
+            << "Orca did not speak the viewer";
+        return heard() || !takenSilently();
+    }
+
+    bool said(std::string_view utterance) const { return saidAfter(0, {utterance}); }
+
+    // Whether Orca, after its first utterances, said the texts in this order, in one utterance or
+    // in several.
+    bool saidAfter(std::size_t count, std::initializer_list<std::string_view> texts) const {
+        const std::vector<std::string> spoken = utterances();
+        std::string after;
+        for (std::size_t index = count; index < spoken.size(); ++index) {
+            after += spoken[index] + "\n";
+        }
+        std::size_t from = 0;
+        for (const std::string_view text : texts) {
+            from = after.find(text, from);
+            if (from == std::string::npos) {
+                return false;
+            }
+            from += text.size();
+        }
+        return true;
     }
 
     // Presses a key and waits until Orca has said something that contains the text.
     bool pressAndHear(std::uint32_t keysym, std::string_view text) {
         const std::size_t before = utterances().size();
         x_->pressKey(keysym);
-        return eventually([&] { return saidAfter(before, text); });
+        return eventually([&] { return saidAfter(before, {text}); });
     }
 
     void pointAt(WindowId window, ClientPoint point) {
@@ -156,7 +223,6 @@ class ScreenReaderOnDesktop : public testing::Test {
     std::unique_ptr<VirtualDesktop> desktop_;
     std::unique_ptr<AccessibilityBus> bus_;
     std::unique_ptr<XClient> x_;
-    QProcess speech_;
     QProcess screenReader_;
     QProcess program_;
     QString log_;
@@ -189,7 +255,7 @@ TEST_F(ScreenReaderOnDesktop, WindowsAreFramesOrModalDialogsAndPicturesAreNamedI
 
 // The whole job as a blind user does it: type 0.35, Tab, type 7, Tab to 计算, Space (twice, the
 // same result must be heard again), switch to 电路大全, double-click the third row, Esc.
-TEST_F(ScreenReaderOnDesktop, DISABLED_OrcaSpeaksTheResultTheViewerWithItsDiagramAndTheMainWindowAgain) {
+TEST_F(ScreenReaderOnDesktop, OrcaSpeaksTheResultTheViewerWithItsDiagramAndTheMainWindowAgain) {
     ASSERT_NO_FATAL_FAILURE(startScreenReader());
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(eventually([&] { return said("单根漆包线直径： text."); }));
@@ -203,15 +269,21 @@ TEST_F(ScreenReaderOnDesktop, DISABLED_OrcaSpeaksTheResultTheViewerWithItsDiagra
         EXPECT_TRUE(pressAndHear(spaceKey, "总面积（平方）： 0.6731375")) << "press " << time;
     }
 
+    pointAt(*main_, diagramListTab());
+    ASSERT_TRUE(clickAndWaitForOrca());
+    pointAt(*main_, thirdDiagramRow());
     std::size_t before = utterances().size();
-    const std::optional<WindowId> viewer = openViewer();
-    ASSERT_TRUE(viewer);
-    EXPECT_TRUE(
-        eventually([&] { return saidAfter(before, "电路图查看 dialog 可控硅后级过流保护"); }));
+    for (int attempt = 1; !openViewerAndHearIt(before); ++attempt) {
+        ASSERT_LT(attempt, 5) << "Orca took the viewer from the click each time";
+        x_->pressKey(escapeKey);
+        ASSERT_TRUE(eventually([&] { return !x_->shownWindowTitled(viewerCaption); }));
+        ASSERT_TRUE(eventually([&] { return saidAfter(before, {mainCaption}); }));
+        before = utterances().size();
+    }
 
     before = utterances().size();
     x_->pressKey(escapeKey);
-    EXPECT_TRUE(eventually([&] { return saidAfter(before, std::string(mainCaption)); }));
+    EXPECT_TRUE(eventually([&] { return saidAfter(before, {mainCaption}); }));
 
     std::string all;
     for (const std::string& utterance : utterances()) {
