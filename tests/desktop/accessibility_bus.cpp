@@ -2,6 +2,10 @@
 
 #include "tests/desktop/virtual_desktop.h"
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace korvanta::desktop {
 
 AccessibilityBus::AccessibilityBus(const QProcessEnvironment& desktop) : environment_(desktop) {
@@ -14,13 +18,30 @@ AccessibilityBus::AccessibilityBus(const QProcessEnvironment& desktop) : environ
     environment_.insert("DBUS_SESSION_BUS_ADDRESS", session_.readLine().trimmed());
     environment_.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     environment_.remove("AT_SPI_BUS_ADDRESS");
-    startChild(launcher_, "/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"},
-               environment_);
+    // The launcher starts the accessibility bus and the registry as children of its own, which
+    // outlive it when it is killed; in a process group of their own they are ended with it.
+    launcher_.setProcessEnvironment(environment_);
+    launcher_.setChildProcessModifier([] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setpgid(0, 0);
+    });
+    launcher_.start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"});
+    launcher_.waitForStarted();
     ready_ = launcher_.state() == QProcess::Running;
+    if (ready_) {
+        launcherGroup_ = static_cast<pid_t>(launcher_.processId());
+    }
 }
 
 AccessibilityBus::~AccessibilityBus() {
-    stopChild(launcher_);
+    if (launcherGroup_ > 0) {
+        kill(-launcherGroup_, SIGTERM);
+        if (!launcher_.waitForFinished(3000)) {
+            launcher_.kill();
+            launcher_.waitForFinished(3000);
+        }
+        kill(-launcherGroup_, SIGKILL);
+    }
     stopChild(session_);
 }
 

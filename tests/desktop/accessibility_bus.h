@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <sys/types.h>
 
 namespace korvanta::desktop {
 
@@ -22,6 +23,7 @@ class AccessibilityBus {
   private:
     QProcess session_;
     QProcess launcher_;
+    pid_t launcherGroup_ = 0;
     QProcessEnvironment environment_;
     bool ready_ = false;
 };
