@@ -14,6 +14,8 @@ namespace {
 constexpr const char* tabName = "选择夹1";
 constexpr int calculationPage = 1;
 constexpr int diagramPage = 2;
+constexpr const char* calculationPageCaption =
+    "\xC6\xE1\xB0\xFC\xCF\xDF\xBC\xC6\xCB\xE3";                                // 漆包线计算
 constexpr const char* diagramPageCaption = "\xB5\xE7\xC2\xB7\xB4\xF3\xC8\xAB"; // 电路大全
 
 // The captions of the labels; each also names the edit box beside it for a screen reader.
@@ -78,7 +80,8 @@ ElementRecord calculateButton(std::vector<EventBinding> click) {
     record.height = 48;
     record.tabStop = true;
     record.bindings = std::move(click);
-    record.settings = ButtonSettings{"\xBC\xC6\xCB\xE3", false}; // 计算
+    // The result appears in 编辑框3 while the focus stays on the button.
+    record.settings = ButtonSettings{"\xBC\xC6\xCB\xE3", false, "编辑框3"}; // 计算
     return onPage(calculationPage, record);
 }
 
@@ -109,8 +112,7 @@ ElementRecord tabControl() {
     record.width = 592;
     record.height = 352;
     TabSettings settings;
-    settings.pageCaptions = {"\xC6\xE1\xB0\xFC\xCF\xDF\xBC\xC6\xCB\xE3", // 漆包线计算
-                             diagramPageCaption};
+    settings.pageCaptions = {calculationPageCaption, diagramPageCaption};
     record.settings = std::move(settings);
     return record;
 }
@@ -125,6 +127,9 @@ ElementRecord banner(std::span<const std::uint8_t> bitmap) {
     box.displayMode = static_cast<int>(DisplayMode::Stretch);
     box.picture.assign(bitmap.begin(), bitmap.end());
     record.settings = PicBoxSettings{serializePictureBoxDefinition(box)};
+    // What the banner shows, for a screen reader: the program and its two aids.
+    record.accessibleName = {std::string("Korvanta V1.0 ") + calculationPageCaption + " \xA1\xA4 " +
+                             diagramPageCaption}; // ·
     return record;
 }
 

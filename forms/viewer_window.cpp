@@ -17,6 +17,8 @@ WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created,
     window.height = 588;
     window.minimiseButton = false;
     window.bindings = std::move(created);
+    // A screen reader speaks it as the viewer opens: the focus stays on the window itself.
+    window.accessibleDescription.rule = pictureName;
 
     ElementRecord box;
     box.name = "图片框1";

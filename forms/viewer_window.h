@@ -7,8 +7,8 @@
 
 namespace korvanta {
 
-// The definition of ViewerWindow: one empty picture box fitting its picture into 896 x 560,
-// which a screen reader calls by pictureName as the viewer is built.
+// The definition of ViewerWindow: one empty picture box fitting its picture into 896 x 560. A
+// screen reader calls the picture by pictureName, and hears that name as the viewer opens.
 WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created,
                                         std::string (*pictureName)());
 

@@ -20,6 +20,7 @@ development_packages=(
   libgif-dev libstb-dev
   locales-all
   xvfb openbox metacity x11-utils libxcb1-dev libxcb-xtest0-dev
+  dbus at-spi2-core python3-pyatspi orca speech-dispatcher
   weston xwayland qt6-wayland
   desktop-file-utils appstream
   lintian

@@ -3,12 +3,14 @@
 #include "picture/box/picture_box.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"
+#include "toolkit/spoken_after_click.h"
 #include "toolkit/tab_control.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -86,9 +88,13 @@ BuiltElement buildButton(const std::string& windowName, const ElementRecord& rec
     button->setAutoDefault(false);
     button->setDefault(settings.isDefault);
     QObject::connect(button, &QPushButton::clicked, button,
-                     [windowName, elementName = record.name] {
+                     [windowName, elementName = record.name, spoken = settings.spokenAfterClick,
+                      clicked = QPointer<QPushButton>(button)] {
                          EventRecord click{windowName, elementName, event::click, {}, false, 0};
                          dispatchEvent(click);
+                         if (clicked && !spoken.empty()) {
+                             describeAfterClick(*clicked, spoken);
+                         }
                      });
     return {button, button, {button}};
 }

@@ -1,6 +1,8 @@
 #include "toolkit/form_window.h"
 
 #include "picture/box/record_colour.h"
+#include "toolkit/accessible_roles.h"
+#include "toolkit/accessible_text_change.h"
 #include "toolkit/element_factory.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"
@@ -41,6 +43,7 @@ Qt::WindowFlags flagsFor(const WindowRecord& record) {
 FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition)
     : QWidget(nullptr, flagsFor(definition->window)), definition_(std::move(definition)),
       tag_(definition_->window.tag) {
+    installAccessibleRoles();
     applyWindowRecord();
 }
 
@@ -49,6 +52,7 @@ FormWindow::~FormWindow() = default;
 void FormWindow::applyWindowRecord() {
     const WindowRecord& record = definition_->window;
     setWindowTitle(qStringFromGbk(record.caption));
+    describeWindow(*this, qStringFromGbk(record.accessibleDescription.now()));
     setFont(defaultGuiFont());
     QPalette background = palette();
     background.setColor(QPalette::Window,

@@ -25,6 +25,17 @@ struct EventBinding {
 // Binds a routine that takes no arguments and returns no result.
 EventBinding bindRoutine(int event, void (*routine)());
 
+// What a screen reader calls an element, or says of a window (GBK): a fixed text, or, for a text
+// that follows the program's state, the text a named routine gives as it is built. Neither: what
+// the kind itself gives (a button's caption, the captions of a tab's pages).
+struct AccessibleName {
+    std::string text;
+    std::string (*rule)() = nullptr;
+
+    // The name as the element is built; empty: the kind's own.
+    std::string now() const { return rule != nullptr ? rule() : text; }
+};
+
 enum class WindowShowState { Normal, Minimized, Maximized };
 
 struct WindowRecord {
@@ -48,6 +59,8 @@ struct WindowRecord {
     bool visible = true;
     WindowShowState showState = WindowShowState::Normal;
     std::vector<EventBinding> bindings;
+    // What a screen reader says of the window after its caption as it opens; empty: nothing.
+    AccessibleName accessibleDescription;
 };
 
 struct EditBoxSettings {
@@ -65,6 +78,9 @@ struct LabelSettings {
 struct ButtonSettings {
     std::string caption; // GBK
     bool isDefault = false;
+    // The element whose name and text a screen reader speaks after a click, when the click changes
+    // it but the focus stays on the button (UTF-8 element name; empty: none).
+    std::string spokenAfterClick;
 };
 
 // The elements of a page are those whose parent is that page of the tab control.
@@ -93,17 +109,6 @@ struct PicBoxSettings {
 
 using KindSettings = std::variant<std::monostate, EditBoxSettings, LabelSettings, ButtonSettings,
                                   TabSettings, ListViewSettings, PicBoxSettings>;
-
-// What a screen reader calls an element (GBK): a fixed text, or, for a name that follows the
-// program's state, the text a named routine gives as the element is built. Neither: what the kind
-// itself gives (a button's caption, the captions of a tab's pages).
-struct AccessibleName {
-    std::string text;
-    std::string (*rule)() = nullptr;
-
-    // The name as the element is built; empty: the kind's own.
-    std::string now() const { return rule != nullptr ? rule() : text; }
-};
 
 struct ElementRecord {
     std::string name; // UTF-8, unique within the window

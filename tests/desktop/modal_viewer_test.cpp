@@ -2,12 +2,11 @@
 // it: pointer and keys through XTEST, minimise, maximise and activation asked of the window
 // manager as a taskbar asks. What counts is what a person sees: which window is shown, active
 // and on top.
-#include "forms/main_window.h"
 #include "tests/desktop/eventually.h"
+#include "tests/desktop/main_window_points.h"
 #include "tests/desktop/virtual_desktop.h"
 #include "tests/desktop/x_client.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -18,50 +17,6 @@ namespace {
 constexpr std::string_view mainCaption = "Korvanta V1.0  BY:Tessmir";
 constexpr std::string_view viewerCaption = "电路图查看";
 constexpr std::uint32_t escapeKey = 0xff1b;
-
-struct ClientPoint {
-    int x = 0, y = 0;
-};
-
-const WindowDefinition& mainWindow() {
-    static const WindowDefinition definition = mainWindowDefinition({});
-    return definition;
-}
-
-// Where the element's rectangle begins in the main window's client area: an element on a page
-// sits in its tab control.
-ClientPoint originOf(std::string_view name) {
-    const auto& elements = mainWindow().elements;
-    const auto record = std::find_if(elements.begin(), elements.end(),
-                                     [name](const ElementRecord& e) { return e.name == name; });
-    if (record == elements.end()) {
-        ADD_FAILURE() << "MainWindow has no element " << name;
-        return {};
-    }
-    ClientPoint origin{record->left, record->top};
-    if (!record->parentTab.empty()) {
-        const ClientPoint tab = originOf(record->parentTab);
-        origin = {origin.x + tab.x, origin.y + tab.y};
-    }
-    return origin;
-}
-
-ClientPoint inside(std::string_view name, int right, int down) {
-    const ClientPoint origin = originOf(name);
-    return {origin.x + right, origin.y + down};
-}
-
-// The 电路大全 page header, second along the top of the tab control.
-ClientPoint diagramListTab() {
-    return inside("选择夹1", 112, 12);
-}
-// Below the list's header, the third row.
-ClientPoint thirdDiagramRow() {
-    return inside("超级列表框1", 199, 56);
-}
-ClientPoint banner() {
-    return inside("图片框1", 20, 20);
-}
 
 class ModalViewerOnDesktop : public testing::TestWithParam<const char*> {
   protected:

@@ -109,7 +109,7 @@ WindowDefinition modalWindow() {
     button.width = 80;
     button.height = 30;
     button.tabStop = true;
-    button.settings = ButtonSettings{"OK", false};
+    button.settings = ButtonSettings{"OK", false, {}};
     definition.elements = {button};
     return definition;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/window_definition.h"
+
+#include <string_view>
+
+namespace korvanta::desktop {
+
+struct ClientPoint {
+    int x = 0, y = 0;
+};
+
+// MainWindow's definition, where the points a person aims at come from.
+const WindowDefinition& mainWindow();
+
+// A point inside an element of MainWindow, in the window's client area: an element on a page sits
+// in its tab control.
+ClientPoint inside(std::string_view name, int right, int down);
+
+// The 电路大全 page header, second along the top of the tab control.
+ClientPoint diagramListTab();
+// Below the list's header, the third row.
+ClientPoint thirdDiagramRow();
+ClientPoint banner();
+
+} // namespace korvanta::desktop

@@ -1,0 +1,57 @@
+#include "toolkit/accessible_roles.h"
+
+#include "picture/box/picture_box.h"
+#include "toolkit/form_window.h"
+#include "toolkit/modal_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace korvanta {
+
+namespace {
+
+// The modal state is the program's own (it disables the other windows itself), so the window
+// asks the modal home for it each time rather than Qt.
+class WindowAccessible : public QAccessibleWidget {
+  public:
+    explicit WindowAccessible(FormWindow* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return isModal() ? QAccessible::Dialog : QAccessible::Window;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = isModal();
+        return state;
+    }
+
+  private:
+    bool isModal() const { return isModalWindow(static_cast<const FormWindow&>(*widget())); }
+};
+
+// Qt asks once for each class of the object's hierarchy; a window has no class of its own in
+// Qt's eyes, so the object itself is looked at.
+QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<FormWindow*>(object)) {
+        return new WindowAccessible(window);
+    }
+    if (auto* box = dynamic_cast<PictureBox*>(object)) {
+        return new QAccessibleWidget(box, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace korvanta
