@@ -81,23 +81,8 @@ std::uint64_t checksumOfReductions(const Picture& picture, VectorWidth width) {
     return hash;
 }
 
-std::span<const std::uint8_t> diagram0() {
-    return assets::diagramPictureStored(0);
-}
-std::span<const std::uint8_t> diagram1() {
-    return assets::diagramPictureStored(1);
-}
-std::span<const std::uint8_t> diagram2() {
-    return assets::diagramPictureStored(2);
-}
-std::span<const std::uint8_t> diagram3() {
-    return assets::diagramPictureStored(3);
-}
-std::span<const std::uint8_t> diagram4() {
-    return assets::diagramPictureStored(4);
-}
-std::span<const std::uint8_t> diagram5() {
-    return assets::diagramPictureStored(5);
+template <int Index> std::span<const std::uint8_t> diagram() {
+    return assets::diagramPictureStored(Index);
 }
 
 void PrintTo(const PinnedPicture& pinned, std::ostream* out) {
@@ -124,16 +109,16 @@ TEST_P(PinnedReduction, GivesThePixelsItGaveWhenPinned) {
 
 // Four JPEG pictures and a 24-bit bitmap (three channels), an 8-bit GIF (a palette), and the
 // program icon (four channels, transparency).
-INSTANTIATE_TEST_SUITE_P(BuiltInPictures, PinnedReduction,
-                         ::testing::Values(PinnedPicture{"diagram0", diagram0, 0x3cd380f96cc66aa9},
-                                           PinnedPicture{"diagram1", diagram1, 0x44837246665e9e27},
-                                           PinnedPicture{"diagram2", diagram2, 0x98d7dd698cdd5e75},
-                                           PinnedPicture{"diagram3", diagram3, 0x860de3d139f6df6a},
-                                           PinnedPicture{"diagram4", diagram4, 0x55fafc5a18e81d6e},
-                                           PinnedPicture{"diagram5", diagram5, 0x974be92737d98fed},
-                                           PinnedPicture{"icon", assets::programIconStored,
-                                                         0xaf24bb2c27eb9e1f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BuiltInPictures, PinnedReduction,
+    ::testing::Values(PinnedPicture{"diagram0", diagram<0>, 0x3cd380f96cc66aa9},
+                      PinnedPicture{"diagram1", diagram<1>, 0x44837246665e9e27},
+                      PinnedPicture{"diagram2", diagram<2>, 0x98d7dd698cdd5e75},
+                      PinnedPicture{"diagram3", diagram<3>, 0x860de3d139f6df6a},
+                      PinnedPicture{"diagram4", diagram<4>, 0x55fafc5a18e81d6e},
+                      PinnedPicture{"diagram5", diagram<5>, 0x974be92737d98fed},
+                      PinnedPicture{"icon", assets::programIconStored, 0xaf24bb2c27eb9e1f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvanta
