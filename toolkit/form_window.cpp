@@ -1,7 +1,6 @@
 #include "toolkit/form_window.h"
 
 #include "picture/box/record_colour.h"
-#include "toolkit/accessible_roles.h"
 #include "toolkit/accessible_text_change.h"
 #include "toolkit/element_factory.h"
 #include "toolkit/event_dispatch.h"
@@ -43,7 +42,6 @@ Qt::WindowFlags flagsFor(const WindowRecord& record) {
 FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition)
     : QWidget(nullptr, flagsFor(definition->window)), definition_(std::move(definition)),
       tag_(definition_->window.tag) {
-    installAccessibleRoles();
     applyWindowRecord();
 }
 

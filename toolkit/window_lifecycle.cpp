@@ -1,3 +1,4 @@
+#include "toolkit/accessible_roles.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/form_window.h"
 #include "toolkit/input_router.h"
@@ -121,6 +122,7 @@ bool openFromDefinition(std::string_view name, bool modal) {
         return bringBack(*existing);
     }
     installInputRouter();
+    installAccessibleRoles();
     QCoreApplication::processEvents();
     const bool visible = definition->window.visible;
     std::unique_ptr<FormWindow> built = buildWindow(std::move(definition));
