@@ -3,6 +3,7 @@
 #include "picture/box/picture_box.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"
+#include "toolkit/report_list.h"
 #include "toolkit/spoken_after_click.h"
 #include "toolkit/tab_control.h"
 
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 #include <utility>
 
 namespace korvanta {
@@ -107,22 +107,6 @@ BuiltElement buildTab(const TabSettings& settings, const QRect& rectangle, QWidg
     tab->tabBar()->setCurrentIndex(settings.pageCaptions.empty() ? -1 : 0);
     return {tab, tab->tabBar(), {tab, tab->tabBar()}};
 }
-
-// A list that, like its kind's native control, has no current row until one is chosen: taking
-// the focus does not make the first row current, so the first Down arrow selects row 0.
-class ReportList : public QTreeWidget {
-  public:
-    using QTreeWidget::QTreeWidget;
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override {
-        const bool hadCurrentRow = currentIndex().isValid();
-        QTreeWidget::focusInEvent(event);
-        if (!hadCurrentRow) {
-            selectionModel()->clearCurrentIndex();
-        }
-    }
-};
 
 BuiltElement buildListView(const ListViewSettings& settings, const QRect& rectangle,
                            QWidget* container) {

@@ -45,6 +45,10 @@ ClientPoint thirdDiagramRow() {
     return inside("超级列表框1", 199, 56);
 }
 
+ClientPoint belowTheDiagramRows() {
+    return inside("超级列表框1", 199, 300);
+}
+
 ClientPoint banner() {
     return inside("图片框1", 20, 20);
 }

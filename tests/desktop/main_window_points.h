@@ -21,6 +21,8 @@ ClientPoint inside(std::string_view name, int right, int down);
 ClientPoint diagramListTab();
 // Below the list's header, the third row.
 ClientPoint thirdDiagramRow();
+// Inside the list, well below its six rows.
+ClientPoint belowTheDiagramRows();
 ClientPoint banner();
 
 } // namespace korvanta::desktop

@@ -107,6 +107,33 @@ TEST_P(ModalViewerOnDesktop, SameRowOpensANewViewerEveryTimeWithoutPointerMotion
     EXPECT_EQ(endProgram(), 0);
 }
 
+// A click on a row, then a double-click well below the rows: the first click of the double-click
+// leaves no row selected, so the double-click opens nothing.
+TEST_P(ModalViewerOnDesktop, DoubleClickBelowTheRowsOpensNothingAfterARowWasClicked) {
+    pointAt(*main_, diagramListTab());
+    x_->click();
+    pointAt(*main_, thirdDiagramRow());
+    x_->click();
+    pointAt(*main_, belowTheDiagramRows());
+    x_->doubleClick();
+    ASSERT_TRUE(x_->programCaughtUp(*main_));
+    // The window manager takes requests in turn: once it has moved the main window, it has also
+    // dealt with a viewer the program asked it to show before.
+    const Rect frame = x_->frameArea(*main_);
+    x_->requestMove(*main_, frame.x + 10, frame.y + 10);
+    ASSERT_TRUE(eventually([&] { return x_->frameArea(*main_).x == frame.x + 10; }));
+    ASSERT_FALSE(shownViewer());
+    EXPECT_EQ(x_->activeWindow(), main_);
+
+    pointAt(*main_, thirdDiagramRow());
+    x_->doubleClick();
+    std::optional<WindowId> viewer;
+    ASSERT_TRUE(eventually([&] { return (viewer = shownViewer()); }));
+    ASSERT_TRUE(closedByEscape(*viewer));
+    ASSERT_TRUE(eventually([&] { return x_->activeWindow() == main_; }));
+    EXPECT_EQ(endProgram(), 0);
+}
+
 TEST_P(ModalViewerOnDesktop, ViewerWithoutMinimiseButtonComesBackWhenMinimised) {
     const WindowId viewer = openViewer();
     x_->watch(viewer);
