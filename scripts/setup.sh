@@ -12,7 +12,7 @@ program_packages=(
   libjpeg62-turbo-dev
   fonts-wqy-microhei
 )
-packaging_packages=(dpkg-dev file)
+packaging_packages=(dpkg-dev file appstream)
 development_packages=(
   libjpeg-turbo-progs
   googletest libgtest-dev libgmock-dev libbenchmark-dev
