@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that are missing for what is asked:
+# Installs the Debian packages that are missing for what is asked (their names are the same on
+# Debian 12 and 13):
 #   program  building and running the program (./scripts/run.sh)
 #   package  that, and making the Debian package (./scripts/make-deb.sh)
 #   all      everything, the default: also the tests, benchmarks, fuzz targets and screenshots
