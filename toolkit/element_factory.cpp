@@ -93,7 +93,7 @@ BuiltElement buildButton(const std::string& windowName, const ElementRecord& rec
                          EventRecord click{windowName, elementName, event::click, {}, false, 0};
                          dispatchEvent(click);
                          if (clicked && !spoken.empty()) {
-                             describeAfterClick(*clicked, spoken);
+                             speakAfterClick(*clicked, spoken);
                          }
                      });
     return {button, button, {button}};

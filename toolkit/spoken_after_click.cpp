@@ -11,14 +11,36 @@ namespace korvanta {
 
 namespace {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// An announcement is spoken each time, the same text again too.
+void speakNow(QWidget& button, const QString& text) {
+    QAccessibleAnnouncementEvent announcement(&button, text);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+#else
+
 void describe(QWidget& widget, const QString& description) {
     widget.setAccessibleDescription(description);
     signalAccessibleText(widget, AccessibleText::Description, description);
 }
 
+// Before Qt 6.8 there are no announcements: the button describes the text, which a screen reader
+// speaks as the description of the element with the focus. A screen reader drops a description
+// equal to the one before it, so it first hears none.
+void speakNow(QWidget& button, const QString& text) {
+    if (!button.accessibleDescription().isEmpty()) {
+        describe(button, QString());
+    }
+    describe(button, text);
+}
+
+#endif
+
 } // namespace
 
-void describeAfterClick(QWidget& button, std::string_view elementName) {
+void speakAfterClick(QWidget& button, std::string_view elementName) {
     const FormWindow* window = formWindowOf(&button);
     if (window == nullptr) {
         return;
@@ -34,11 +56,7 @@ void describeAfterClick(QWidget& button, std::string_view elementName) {
     }
     const QString spoken =
         (element->text(QAccessible::Name) + u' ' + element->text(QAccessible::Value)).trimmed();
-    // A screen reader drops a description equal to the one before it, so it first hears none.
-    if (!button.accessibleDescription().isEmpty()) {
-        describe(button, QString());
-    }
-    describe(button, spoken);
+    speakNow(button, spoken);
 }
 
 } // namespace korvanta
