@@ -49,6 +49,10 @@ class ScreenReaderOnDesktop : public testing::Test {
     }
 
     void startProgram() {
+        // Qt warns of every request a screen reader makes for an object that is gone, a line
+        // each; unread, a pipe would fill and stop the program. What it says is kept in a file.
+        program_.setStandardOutputFile(QProcess::nullDevice());
+        program_.setStandardErrorFile(QStringLiteral(KORVANTA_TEST_FOLDER "/korvanta-stderr.txt"));
         startChild(program_, KORVANTA_PROGRAM, {}, bus_->environment());
         ASSERT_TRUE(eventually([&] { return (main_ = x_->shownWindowTitled(mainCaption)); }));
         ASSERT_TRUE(eventually([&] { return x_->activeWindow() == main_; }));
@@ -107,9 +111,15 @@ class ScreenReaderOnDesktop : public testing::Test {
         return spoken;
     }
 
-    // How many events of the type Orca has finished handling.
+    // How many events of the type Orca has finished handling. Orca 43 closes each in its log with
+    // "^^^^^ PROCESS OBJECT EVENT mouse:button:1r ^^^^^", Orca 48 with
+    // "^^^^^ FINISHED PRIORITY-2 OBJECT EVENT MOUSE:BUTTON:1R ^^^^^".
     int handled(const QString& eventType) const {
-        return static_cast<int>(log().count("^^^^^ PROCESS OBJECT EVENT " + eventType + " ^^^^^"));
+        const QRegularExpression finished(
+            QStringLiteral("^\\^{5} (PROCESS|FINISHED PRIORITY-\\d+) OBJECT EVENT %1 \\^{5}$")
+                .arg(QRegularExpression::escape(eventType)),
+            QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+        return static_cast<int>(log().count(finished));
     }
 
     // Clicks and waits until Orca has handled the button's release, as a person goes on once the
@@ -140,9 +150,10 @@ class ScreenReaderOnDesktop : public testing::Test {
     // When it heard of the click only after the viewer was built, it says nothing of the viewer;
     // only then is false returned, for another try. A viewer not heard otherwise is a failure.
     bool openViewerAndHearIt(std::size_t before) {
-        // Orca may look at the viewer before it is made modal, while it is still a frame.
+        // Orca may look at the viewer before it is made modal, while it is still a frame. Orca 43
+        // logs "to [dialog | 电路图查看]. Notify: False", Orca 48 "to [dialog: '电路图查看']. …".
         static const QRegularExpression silentTake(
-            QStringLiteral("to \\[(dialog|frame) \\| %1\\]\\. Notify: False")
+            QStringLiteral("to \\[(dialog|frame)( \\| |: ')%1'?\\]\\. Notify: False")
                 .arg(QString::fromUtf8(viewerCaption.data(), viewerCaption.size())));
         const qsizetype silentTakes = log().count(silentTake);
         const int activations = handled("window:activate");
@@ -179,11 +190,37 @@ class ScreenReaderOnDesktop : public testing::Test {
         return true;
     }
 
+    // Back in the main window after the viewer, Orca says its caption as it activates. Orca 48
+    // takes the main window for the active one already when it gets to the viewer's going only
+    // after the viewer is destroyed; it then says just the element with the focus there, the row
+    // that was double-clicked, on its own.
+    bool heardMainWindowAgain(std::size_t before) const {
+        const std::vector<std::string> spoken = utterances();
+        return saidAfter(before, {mainCaption}) ||
+               std::find(spoken.begin() + std::min(before, spoken.size()), spoken.end(),
+                         "可控硅后级过流保护.") != spoken.end();
+    }
+
+    // Whether one of Orca's utterances after its first ones matches.
+    bool saidAfter(std::size_t count, const QRegularExpression& pattern) const {
+        const std::vector<std::string> spoken = utterances();
+        return std::any_of(spoken.begin() + std::min(count, spoken.size()), spoken.end(),
+                           [&](const std::string& utterance) {
+                               return pattern.match(QString::fromStdString(utterance)).hasMatch();
+                           });
+    }
+
     // Presses a key and waits until Orca has said something that contains the text.
     bool pressAndHear(std::uint32_t keysym, std::string_view text) {
         const std::size_t before = utterances().size();
         x_->pressKey(keysym);
         return eventually([&] { return saidAfter(before, {text}); });
+    }
+
+    bool pressAndHear(std::uint32_t keysym, const QRegularExpression& pattern) {
+        const std::size_t before = utterances().size();
+        x_->pressKey(keysym);
+        return eventually([&] { return saidAfter(before, pattern); });
     }
 
     void pointAt(WindowId window, ClientPoint point) {
@@ -264,7 +301,8 @@ TEST_F(ScreenReaderOnDesktop, OrcaSpeaksTheResultTheViewerWithItsDiagramAndTheMa
     }
     ASSERT_TRUE(pressAndHear(tabKey, "漆包线根数： text."));
     x_->pressKey(0x37);
-    ASSERT_TRUE(pressAndHear(tabKey, "计算 push button"));
+    // The label and then the role: Orca 43 calls it "push button", Orca 48 "button".
+    ASSERT_TRUE(pressAndHear(tabKey, QRegularExpression(QStringLiteral("计算 (push )?button"))));
     for (int time = 1; time <= 2; ++time) {
         EXPECT_TRUE(pressAndHear(spaceKey, "总面积（平方）： 0.6731375")) << "press " << time;
     }
@@ -277,13 +315,13 @@ TEST_F(ScreenReaderOnDesktop, OrcaSpeaksTheResultTheViewerWithItsDiagramAndTheMa
         ASSERT_LT(attempt, 5) << "Orca took the viewer from the click each time";
         x_->pressKey(escapeKey);
         ASSERT_TRUE(eventually([&] { return !x_->shownWindowTitled(viewerCaption); }));
-        ASSERT_TRUE(eventually([&] { return saidAfter(before, {mainCaption}); }));
+        ASSERT_TRUE(eventually([&] { return heardMainWindowAgain(before); }));
         before = utterances().size();
     }
 
     before = utterances().size();
     x_->pressKey(escapeKey);
-    EXPECT_TRUE(eventually([&] { return saidAfter(before, {mainCaption}); }));
+    EXPECT_TRUE(eventually([&] { return heardMainWindowAgain(before); }));
 
     std::string all;
     for (const std::string& utterance : utterances()) {
