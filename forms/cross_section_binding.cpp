@@ -1,6 +1,7 @@
 #include "forms/cross_section_binding.h"
 
 #include "calc/cross_section.h"
+#include "toolkit/properties.h"
 #include "toolkit/toolkit.h"
 
 namespace korvanta {

@@ -1,7 +1,9 @@
 #include "gallery/selected_diagram.h"
 
 #include "gallery/diagram_catalog.h"
+#include "toolkit/properties.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <optional>
 #include <variant>

@@ -4,9 +4,8 @@
 #include "shell/allocation_failure.h"
 #include "shell/desktop_integration.h"
 #include "toolkit/element_factory.h"
-#include "toolkit/runtime_state.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/toolkit_runtime.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +43,8 @@ int startProgram(char* programName) {
 #endif
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(defaultGuiFont());
-    RuntimeState& state = runtimeState();
+    ToolkitRuntime runtime;
+    RuntimeState& state = runtime.state();
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     loadProgramWindows();

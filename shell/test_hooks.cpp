@@ -2,8 +2,9 @@
 
 #include "toolkit/form_window.h"
 #include "toolkit/gbk_text.h"
+#include "toolkit/properties.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

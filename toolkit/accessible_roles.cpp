@@ -2,7 +2,6 @@
 
 #include "picture/box/picture_box.h"
 #include "toolkit/form_window.h"
-#include "toolkit/modal_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,7 +11,7 @@ namespace korvanta {
 namespace {
 
 // The modal state is the program's own (it disables the other windows itself), so the window
-// asks the modal home for it each time rather than Qt.
+// asks the record of the open window each time rather than Qt.
 class WindowAccessible : public QAccessibleWidget {
   public:
     explicit WindowAccessible(FormWindow* window)
@@ -29,7 +28,7 @@ class WindowAccessible : public QAccessibleWidget {
     }
 
   private:
-    bool isModal() const { return isModalWindow(static_cast<const FormWindow&>(*widget())); }
+    bool isModal() const { return static_cast<const FormWindow&>(*widget()).record().modal; }
 };
 
 // Qt asks once for each class of the object's hierarchy; a window has no class of its own in
@@ -47,11 +46,11 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
 } // namespace
 
 void installAccessibleRoles() {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(accessibleFor);
+}
+
+void removeAccessibleRoles() {
+    QAccessible::removeFactory(accessibleFor);
 }
 
 } // namespace korvanta

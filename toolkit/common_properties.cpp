@@ -109,7 +109,7 @@ constexpr ElementProperty elementProperties[] = {
      },
      [](FormWindow& window, int element, const PropertyValue& value) {
          window.element(element).visibleFlag = integerOf(value) != 0;
-         applyVisibility(window, element);
+         applyVisibility(window.elements(), element);
      }},
     {property::disabled, [](const ElementRecord& record) { return flag(record.disabled); },
      [](const FormWindow& window, int element) {

@@ -4,14 +4,12 @@
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"
 #include "toolkit/report_list.h"
-#include "toolkit/spoken_after_click.h"
 #include "toolkit/tab_control.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <utility>
@@ -88,13 +86,9 @@ BuiltElement buildButton(const std::string& windowName, const ElementRecord& rec
     button->setAutoDefault(false);
     button->setDefault(settings.isDefault);
     QObject::connect(button, &QPushButton::clicked, button,
-                     [windowName, elementName = record.name, spoken = settings.spokenAfterClick,
-                      clicked = QPointer<QPushButton>(button)] {
+                     [windowName, elementName = record.name] {
                          EventRecord click{windowName, elementName, event::click, {}, false, 0};
                          dispatchEvent(click);
-                         if (clicked && !spoken.empty()) {
-                             speakAfterClick(*clicked, spoken);
-                         }
                      });
     return {button, button, {button}};
 }
@@ -218,7 +212,7 @@ std::optional<BuiltElement> buildElement(const std::string& windowName, const El
         return std::nullopt;
     }
     built->widget->setEnabled(!record.disabled);
-    if (const std::string name = record.accessibleName.now(); !name.empty()) {
+    if (const std::string name = record.accessibleName.atBuild(); !name.empty()) {
         built->widget->setAccessibleName(qStringFromGbk(name));
     }
     return built;

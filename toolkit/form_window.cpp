@@ -9,11 +9,9 @@
 #include "toolkit/program_icon.h"
 #include "toolkit/tab_pages.h"
 #include "toolkit/window_focus.h"
-#include "toolkit/window_instances.h"
 #include "toolkit/window_show_state.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <utility>
 
 namespace korvanta {
@@ -39,9 +37,9 @@ Qt::WindowFlags flagsFor(const WindowRecord& record) {
 
 } // namespace
 
-FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition)
+FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindow& record)
     : QWidget(nullptr, flagsFor(definition->window)), definition_(std::move(definition)),
-      tag_(definition_->window.tag) {
+      record_(record), tag_(definition_->window.tag) {
     applyWindowRecord();
 }
 
@@ -50,7 +48,7 @@ FormWindow::~FormWindow() = default;
 void FormWindow::applyWindowRecord() {
     const WindowRecord& record = definition_->window;
     setWindowTitle(qStringFromGbk(record.caption));
-    describeWindow(*this, qStringFromGbk(record.accessibleDescription.now()));
+    describeWindow(*this, qStringFromGbk(record.accessibleDescription.atBuild()));
     setFont(defaultGuiFont());
     QPalette background = palette();
     background.setColor(QPalette::Window,
@@ -67,7 +65,8 @@ bool FormWindow::buildElements() {
         return false;
     }
     setMouseTracking(hasHandler(std::nullopt, event::pointerMoved));
-    showFirstPages(*this);
+    showFirstPages(elements_);
+    followPageChanges(elements_);
     return true;
 }
 
@@ -80,7 +79,7 @@ std::optional<int> FormWindow::elementOfWidget(const QWidget* widget) const {
 }
 
 std::optional<int> FormWindow::focusedElement() const {
-    return elements_.holdingFocus(*this);
+    return elements_.holdingFocus();
 }
 
 const std::string& FormWindow::elementName(std::optional<int> element) const {
@@ -99,21 +98,12 @@ void FormWindow::fireWindowEvent(int event) {
     }
 }
 
-void FormWindow::noteGotFocusFiredOnOpen(std::optional<std::string> element) {
-    lifetime_.gotFocusFiredOnOpen = std::move(element);
-}
-
-bool FormWindow::takeGotFocusFiredOnOpen(const std::string& element) {
-    const std::optional<std::string> fired = std::exchange(lifetime_.gotFocusFiredOnOpen, {});
-    return fired == element;
-}
-
 void FormWindow::fitToFrame() {
     geometry_.fitToFrame(*this, definition_->window);
 }
 
 void FormWindow::fireGeometryChanges() {
-    if (lifetime_.tearingDown) {
+    if (record_.tearingDown) {
         return;
     }
     const WindowGeometry::Changes changes = geometry_.takeChanges(*this);
@@ -132,7 +122,12 @@ bool FormWindow::event(QEvent* event) {
             passActivationToModalWindow(*this);
         } else if (const QWidget* focused = focusWidget();
                    focused == nullptr || !focused->isVisibleTo(this)) {
-            giveActivationFocus(*this);
+            giveActivationFocus(elements_, record_.focusWhenDeactivated);
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        if (QWidget* focused = focusWidget(); focused != nullptr && focused != this) {
+            record_.focusWhenDeactivated = focused;
         }
         break;
     case QEvent::Move:
@@ -145,7 +140,7 @@ bool FormWindow::event(QEvent* event) {
         fireWindowEvent(event::shown);
         break;
     case QEvent::Hide:
-        if (!lifetime_.tearingDown) {
+        if (!record_.tearingDown) {
             fireWindowEvent(event::hidden);
         }
         break;
@@ -160,19 +155,9 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
-        undoMinimiseWithoutButton(*this);
+        undoMinimiseWithoutButton(*this, definition_->window);
     }
     QWidget::changeEvent(event);
-}
-
-// Qt delivers close requests (close box, Alt+F4, QWidget::close) to disabled windows too; a
-// disabled window, such as the one a modal window waits over, cannot be closed by the user. The
-// program's own teardown destroys windows without a close request.
-void FormWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (isEnabled()) {
-        requestClose(*this);
-    }
 }
 
 FormWindow* formWindowOf(const QWidget* widget) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/open_window.h"
 #include "toolkit/window_definition.h"
 #include "toolkit/window_elements.h"
 #include "toolkit/window_geometry.h"
@@ -12,12 +13,12 @@
 
 namespace korvanta {
 
-// A top-level window built from its definition. It holds the window's elements, geometry and
-// lifetime, and is Qt's entry for the window's events, each of which it hands to the part of the
-// toolkit that owns it.
+// A top-level window built from its definition. It holds the window's elements and geometry,
+// knows the record the program keeps of it while it is open, and is Qt's entry for the window's
+// events, each of which it hands to the part of the toolkit that owns it.
 class FormWindow : public QWidget {
   public:
-    explicit FormWindow(std::shared_ptr<const WindowDefinition> definition);
+    FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindow& record);
     ~FormWindow() override;
 
     // Creates the elements and shows those of the first pages; false when one cannot be built.
@@ -25,7 +26,9 @@ class FormWindow : public QWidget {
 
     const WindowDefinition& definition() const { return *definition_; }
     const std::string& name() const { return definition_->window.name; }
+    OpenWindow& record() const { return record_; }
 
+    WindowElements& elements() { return elements_; }
     ElementInstance& element(int index) { return elements_.at(index); }
     const ElementInstance& element(int index) const { return elements_.at(index); }
     std::optional<int> elementIndex(std::string_view elementName) const;
@@ -46,16 +49,7 @@ class FormWindow : public QWidget {
     // change fires them again.
     void noteGeometryFiredOnOpen() { geometry_.noteFiredOnOpen(); }
 
-    // A close request went ahead: the window takes no keys or focus events and waits to be
-    // destroyed.
-    bool isTearingDown() const { return lifetime_.tearingDown; }
-    void markTearingDown() { lifetime_.tearingDown = true; }
-
-    // The open fires got focus with the showing for the element then holding the focus (empty: the
-    // window itself); the first focus arrival after that fires nothing for the same element.
-    // Taking answers whether this arrival is that one, and forgets the note either way.
-    void noteGotFocusFiredOnOpen(std::optional<std::string> element);
-    bool takeGotFocusFiredOnOpen(const std::string& element);
+    bool isTearingDown() const { return record_.tearingDown; }
 
     // The window's own tag property.
     const std::string& tag() const { return tag_; }
@@ -64,22 +58,16 @@ class FormWindow : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void applyWindowRecord();
     void fitToFrame();
     void fireGeometryChanges();
 
-    struct Lifetime {
-        bool tearingDown = false;
-        std::optional<std::string> gotFocusFiredOnOpen;
-    };
-
     std::shared_ptr<const WindowDefinition> definition_;
+    OpenWindow& record_;
     WindowElements elements_;
     WindowGeometry geometry_;
-    Lifetime lifetime_;
     std::string tag_;
 };
 

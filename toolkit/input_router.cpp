@@ -6,15 +6,18 @@
 #include "toolkit/pointer_event.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_focus.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
+#include <memory>
+#include <utility>
 
 namespace korvanta {
 
@@ -153,8 +156,10 @@ void routeFocus(QObject* watched, int number) {
     if (!target || target->window->isTearingDown()) {
         return;
     }
+    // The open fired got focus for the element holding the focus then; its arrival fires nothing.
+    std::optional<std::string>& firedOnOpen = target->window->record().gotFocusFiredOnOpen;
     if (number == event::gotFocus &&
-        target->window->takeGotFocusFiredOnOpen(target->window->elementName(target->element))) {
+        std::exchange(firedOnOpen, std::nullopt) == target->window->elementName(target->element)) {
         return;
     }
     if (target->window->hasHandler(target->element, number)) {
@@ -187,10 +192,27 @@ std::optional<std::int32_t> characterCode(const QString& text) {
     return std::nullopt;
 }
 
+// The characters a key types that the element still gets: one character event for each, in
+// order; a handler answering 0 keeps that character out.
+QString keptCharacters(const Target& target, const QString& typed) {
+    QString kept;
+    for (const QString& character : charactersOf(typed)) {
+        const auto code = character.at(0).isPrint() ? characterCode(character) : std::nullopt;
+        if (!code || !fireRefused(target, event::character, {*code})) {
+            kept += character;
+        }
+    }
+    return kept;
+}
+
+// Set while a key event of the program's own, which carries only the characters a handler let
+// through, is on its way to the element: it fires nothing again.
+bool resending = false;
+
 // The key's events for the element that holds the focus, where the key arrives first: key down
-// and, for a key that types, the character; key up on release. A handler answering 0 keeps the
-// key from the element.
-bool fireKeyEvents(const Target& target, const QKeyEvent& key) {
+// and, for a key that types, its characters; key up on release. A handler answering 0 keeps the
+// key from the element, or the one character.
+bool fireKeyEvents(const Target& target, QObject* receiver, const QKeyEvent& key) {
     const std::int32_t state = keyStateOf(key.modifiers());
     if (key.type() == QEvent::KeyRelease) {
         return target.window->hasHandler(target.element, event::keyUp) &&
@@ -200,42 +222,23 @@ bool fireKeyEvents(const Target& target, const QKeyEvent& key) {
         fireRefused(target, event::keyDown, {key.key(), state})) {
         return true;
     }
-    if (!target.window->hasHandler(target.element, event::character) || key.text().isEmpty() ||
-        !key.text().at(0).isPrint()) {
+    if (!target.window->hasHandler(target.element, event::character) || key.text().isEmpty()) {
         return false;
     }
-    const auto code = characterCode(key.text());
-    return code && fireRefused(target, event::character, {*code});
-}
-
-// The window's handling of Tab, Shift+Tab, Esc and Enter; true when it took the key.
-bool takeWindowKey(FormWindow& window, const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    switch (key.key()) {
-    // Shift+Tab comes as Backtab, or as Tab with Shift held; with Ctrl or Alt it is another key.
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
-            moveFocus(window, key.key() == Qt::Key_Tab && modifiers == Qt::NoModifier);
-            return true;
-        }
-        return false;
-    case Qt::Key_Escape:
-        if (modifiers == Qt::NoModifier && window.definition().window.escCloses) {
-            requestClose(window);
-            return true;
-        }
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (modifiers == Qt::NoModifier) {
-            pressEnter(window);
-            return true;
-        }
-        return false;
-    default:
+    const QPointer<QObject> stillThere(receiver);
+    const QString kept = keptCharacters(target, key.text());
+    if (kept == key.text()) {
         return false;
     }
+    if (!kept.isEmpty() && stillThere) {
+        QKeyEvent rest(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                       key.nativeVirtualKey(), key.nativeModifiers(), kept, key.isAutoRepeat(),
+                       static_cast<quint16>(kept.size()));
+        resending = true;
+        QCoreApplication::sendEvent(receiver, &rest);
+        resending = false;
+    }
+    return true;
 }
 
 // The element that holds the focus, where typed input arrives first, if it belongs to an open
@@ -262,13 +265,7 @@ void routeCommittedText(QObject* watched, QInputMethodEvent& input) {
     if (!target || !target->window->hasHandler(target->element, event::character)) {
         return;
     }
-    QString kept;
-    for (const QString& character : charactersOf(committed)) {
-        const auto code = character.at(0).isPrint() ? characterCode(character) : std::nullopt;
-        if (!code || !fireRefused(*target, event::character, {*code})) {
-            kept += character;
-        }
-    }
+    const QString kept = keptCharacters(*target, committed);
     if (kept != committed) {
         input.setCommitString(kept, input.replacementStart(), input.replacementLength());
     }
@@ -279,15 +276,38 @@ void routeCommittedText(QObject* watched, QInputMethodEvent& input) {
 bool routeKey(QObject* watched, const QKeyEvent& key) {
     auto* widget = qobject_cast<QWidget*>(watched);
     FormWindow* window = formWindowOf(widget);
-    if (window == nullptr || !window->isEnabled() || window->isTearingDown()) {
+    if (resending || window == nullptr || !window->isEnabled() || window->isTearingDown()) {
         return false;
     }
-    if (key.type() == QEvent::KeyPress && takeWindowKey(*window, key)) {
-        return true;
+    if (key.type() == QEvent::KeyPress) {
+        switch (takeWindowKey(window->elements(), key)) {
+        case WindowKey::Taken:
+            return true;
+        case WindowKey::CloseRequested:
+            requestClose(*window);
+            return true;
+        case WindowKey::NotTaken:
+            break;
+        }
     }
     // A key the receiver left unhandled travels on to its parents; only its receiver fires.
     const auto target = focusedTarget(watched);
-    return target && fireKeyEvents(*target, key);
+    return target && fireKeyEvents(*target, watched, key);
+}
+
+// Qt delivers close requests (close box, Alt+F4, QWidget::close) to disabled windows too; a
+// disabled window, such as the one a modal window waits over, cannot be closed by the user. The
+// program's own teardown destroys windows without a close request.
+bool routeClose(QObject* watched, QCloseEvent& close) {
+    auto* window = dynamic_cast<FormWindow*>(watched);
+    if (window == nullptr) {
+        return false;
+    }
+    close.ignore();
+    if (window->isEnabled()) {
+        requestClose(*window);
+    }
+    return true;
 }
 
 class InputRouter : public QObject {
@@ -305,6 +325,8 @@ class InputRouter : public QObject {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             return routePointer(watched, static_cast<QMouseEvent&>(*event));
+        case QEvent::Close:
+            return routeClose(watched, static_cast<QCloseEvent&>(*event));
         case QEvent::Wheel:
             return routeWheel(watched, static_cast<QWheelEvent&>(*event));
         case QEvent::InputMethod:
@@ -324,12 +346,10 @@ class InputRouter : public QObject {
 
 } // namespace
 
-void installInputRouter() {
-    static InputRouter* router = nullptr;
-    if (router == nullptr && QCoreApplication::instance() != nullptr) {
-        router = new InputRouter(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(router);
-    }
+std::unique_ptr<QObject> routeInputOfWindows() {
+    auto router = std::make_unique<InputRouter>();
+    QCoreApplication::instance()->installEventFilter(router.get());
+    return router;
 }
 
 } // namespace korvanta

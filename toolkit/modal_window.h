@@ -1,45 +1,43 @@
 #pragma once
 
+#include "toolkit/open_window.h"
+
+class QWidget;
+
 namespace korvanta {
 
-class FormWindow;
-
 // A window opened modal holds the program until it is destroyed. Its open disables every other
-// open window of the program, remembering each one's enabled state; a window it disabled that the
-// window manager activates passes the activation on to it. Closing it gives the disabled windows
-// their former state back before it is destroyed, and only once it is gone does it stop being the
-// window a nested loop waits for. Every window, modal or not, hands the activation back to the
-// window that was active when it opened.
+// open window of the program, remembering each one's enabled state and the element that had its
+// focus; a window it disabled that the window manager activates passes the activation on to it.
+// Closing it gives the disabled windows their former state back before it is destroyed, and only
+// once it is gone does it stop being the window a nested loop waits for. Every window, modal or
+// not, hands the activation back to the window that was active when it opened, unless that
+// window has been minimised meanwhile.
 //
-// A modal open: rememberActiveWindowFor, (shown,) disableOthersFor, then waitWhileModal when
-// shown. A close: restoreWindowsDisabledBy, Destroying, the destruction, afterDestruction.
+// A modal open: rememberActiveWindowFor, the record marked modal, (shown,) disableOthersFor, then
+// waitWhileModal when shown. A close: restoreWindowsDisabledBy, Destroying, the destruction,
+// afterDestruction.
 
 // The window is being opened: the window active now gets the activation back when it goes.
-void rememberActiveWindowFor(FormWindow& opening);
+void rememberActiveWindowFor(OpenWindow& opening);
 
-// Disables every other open window, keeping each one's enabled state. A window opened modal but
-// not shown is modal all the same, though nothing waits for it.
-void disableOthersFor(FormWindow& modal);
+// Disables every other open window, keeping each one's enabled state and focused element. A
+// window opened modal but not shown is modal all the same, though nothing waits for it.
+void disableOthersFor(OpenWindow& modal);
 
 // Runs a nested event loop until the window is destroyed, or until an end request waits in the
 // queue, which the main loop is then the one to take.
-void waitWhileModal(FormWindow& modal);
+void waitWhileModal(OpenWindow& modal);
 
 // Closing: the windows the modal window disabled get their former enabled state back.
-void restoreWindowsDisabledBy(FormWindow& modal);
+void restoreWindowsDisabledBy(OpenWindow& modal);
 
 // Once the window has been destroyed: the window active before it gets the activation back, and a
-// nested loop that waited for it ends. The pointer is not followed; it only names the window.
-void afterDestruction(const FormWindow* gone);
-
-// Whether the window was opened modal and has not been destroyed yet.
-bool isModalWindow(const FormWindow& window);
-
-// The window the innermost nested loop waits for, if any.
-FormWindow* currentModalWindow();
+// nested loop that waited for it ends.
+void afterDestruction(const OpenWindow& gone);
 
 // The window manager activated a window that a modal window disabled: the modal window is raised
 // above it and takes the activation, as desktop toolkits do with modal dialogs.
-void passActivationToModalWindow(FormWindow& disabled);
+void passActivationToModalWindow(QWidget& disabled);
 
 } // namespace korvanta

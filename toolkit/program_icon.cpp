@@ -1,5 +1,7 @@
 #include "toolkit/program_icon.h"
 
+#include "toolkit/runtime_state.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -14,8 +16,7 @@ constexpr int largeSide = 32;
 constexpr int smallSide = 16;
 
 QIcon& heldIcon() {
-    static QIcon icon;
-    return icon;
+    return runtimeState().programIcon;
 }
 
 // The image of the icon file that is largeSide pixels square; none when the file has none. The

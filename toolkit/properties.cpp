@@ -1,9 +1,11 @@
+#include "toolkit/properties.h"
+
 #include "toolkit/common_properties.h"
 #include "toolkit/form_window.h"
 #include "toolkit/kind_properties.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 #include "toolkit/window_registry.h"
 
 namespace korvanta {

@@ -56,11 +56,15 @@ std::string runtimeErrorText(std::string_view message, std::int32_t code) {
 }
 
 void reportRuntimeError(std::string_view message, std::int32_t code) {
-    RuntimeState& state = runtimeState();
-    ++state.eventSuppression;
+    RuntimeState* state = liveRuntimeState();
+    if (state != nullptr) {
+        ++state->eventSuppression;
+    }
     showErrorBox(runtimeErrorText(message, code));
-    state.exitRoutine = nullptr;
-    runShutdown();
+    if (state != nullptr) {
+        state->exitRoutine = nullptr;
+        runShutdown();
+    }
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(-1);

@@ -1,12 +1,31 @@
 #include "toolkit/runtime_state.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace korvanta {
 
+namespace {
+
+RuntimeState* alive = nullptr;
+
+} // namespace
+
 RuntimeState& runtimeState() {
-    static RuntimeState state;
-    return state;
+    if (alive == nullptr) {
+        std::fputs("korvanta: the toolkit was used without its runtime\n", stderr);
+        std::abort();
+    }
+    return *alive;
+}
+
+RuntimeState* liveRuntimeState() {
+    return alive;
+}
+
+void setRuntimeState(RuntimeState* state) {
+    alive = state;
 }
 
 void runShutdown() {

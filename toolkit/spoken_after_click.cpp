@@ -1,11 +1,10 @@
 #include "toolkit/spoken_after_click.h"
 
 #include "toolkit/accessible_text_change.h"
-#include "toolkit/form_window.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <optional>
+#include <QWidget>
 
 namespace korvanta {
 
@@ -40,23 +39,13 @@ void speakNow(QWidget& button, const QString& text) {
 
 } // namespace
 
-void speakAfterClick(QWidget& button, std::string_view elementName) {
-    const FormWindow* window = formWindowOf(&button);
-    if (window == nullptr) {
+void speakAfterClick(QWidget& button, QWidget& element) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&element);
+    if (spoken == nullptr) {
         return;
     }
-    const std::optional<int> index = window->elementIndex(elementName);
-    if (!index) {
-        return;
-    }
-    QAccessibleInterface* element =
-        QAccessible::queryAccessibleInterface(window->element(*index).widget);
-    if (element == nullptr) {
-        return;
-    }
-    const QString spoken =
-        (element->text(QAccessible::Name) + u' ' + element->text(QAccessible::Value)).trimmed();
-    speakNow(button, spoken);
+    speakNow(button,
+             (spoken->text(QAccessible::Name) + u' ' + spoken->text(QAccessible::Value)).trimmed());
 }
 
 } // namespace korvanta

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QWidget>
-#include <string_view>
+class QWidget;
 
 namespace korvanta {
 
@@ -10,6 +9,6 @@ namespace korvanta {
 // "总面积（平方）： 0.6731375") spoken while the focus stays on the button: as an announcement
 // from Qt 6.8, before that as a change of the button's description. The same text again is
 // spoken again.
-void speakAfterClick(QWidget& button, std::string_view elementName);
+void speakAfterClick(QWidget& button, QWidget& element);
 
 } // namespace korvanta

@@ -1,7 +1,6 @@
 #include "toolkit/tab_pages.h"
 
 #include "toolkit/event_dispatch.h"
-#include "toolkit/form_window.h"
 #include "toolkit/tab_control.h"
 #include "toolkit/window_focus.h"
 
@@ -12,73 +11,87 @@ namespace korvanta {
 
 namespace {
 
-QTabBar* tabBarOf(const FormWindow& window, int tab) {
-    return static_cast<TabControl*>(window.element(tab).widget)->tabBar();
+QTabBar* tabBarOf(const WindowElements& elements, int tab) {
+    return static_cast<TabControl*>(elements.at(tab).widget)->tabBar();
+}
+
+void showOnBar(QTabBar& bar, int page) {
+    const QSignalBlocker keepQuiet(&bar);
+    bar.setCurrentIndex(page - 1);
 }
 
 // Shows the elements of the tab control's page, hides those of its other pages, and gives the
 // focus to the first focusable element of the page's list.
-void showPage(FormWindow& window, int tab, int page) {
-    const WindowDefinition& definition = window.definition();
-    for (int index = 0; index < static_cast<int>(definition.elements.size()); ++index) {
+void showPage(WindowElements& elements, int tab, int page) {
+    const WindowDefinition& definition = elements.definition();
+    for (int index = 0; index < elements.count(); ++index) {
         if (const auto place = pageOf(definition, index); place && place->tab == tab) {
-            applyVisibility(window, index);
+            applyVisibility(elements, index);
         }
     }
-    if (const auto target = pageFocus(focusEntries(window), pageMembers(definition, tab, page))) {
-        focusElement(window, *target, Qt::OtherFocusReason);
+    if (const auto target = pageFocus(focusEntries(elements), pageMembers(definition, tab, page))) {
+        focusElement(elements, *target, Qt::OtherFocusReason);
     }
 }
 
 // The user's change of page, once the tab bar has taken it: may-change with the old page showing
-// (an answer of 0 keeps it), the change, changed, then the pages' elements and the focus.
-void changePage(FormWindow& window, int tab, int page) {
-    ElementInstance& instance = window.element(tab);
-    QTabBar* bar = tabBarOf(window, tab);
-    const auto showOnBar = [bar](int shownPage) {
-        const QSignalBlocker keepQuiet(bar);
-        bar->setCurrentIndex(shownPage - 1);
-    };
+// (an answer of 0 keeps it), the change, changed, then the pages' elements and the focus. False
+// when the old page stays.
+bool changePage(WindowElements& elements, int tab, int oldPage, int page) {
+    QTabBar& bar = *tabBarOf(elements, tab);
     // The bar has switched already, by whichever of its inputs; it goes back to the old page
     // before anything is painted and stays there while the change is asked for.
-    showOnBar(instance.shownPage);
-    const std::string& tabName = window.elementName(tab);
-    EventRecord changing{window.name(), tabName, event::pageChanging, {}, false, 0};
+    showOnBar(bar, oldPage);
+    const std::string& windowName = elements.definition().window.name;
+    const std::string& tabName = elements.definition().elements[static_cast<std::size_t>(tab)].name;
+    EventRecord changing{windowName, tabName, event::pageChanging, {}, false, 0};
     dispatchEvent(changing);
     if (handlerRefused(changing)) {
-        return;
+        return false;
     }
-    showOnBar(page);
-    instance.shownPage = page;
-    EventRecord changed{window.name(), tabName, event::pageChanged, {}, false, 0};
+    showOnBar(bar, page);
+    EventRecord changed{windowName, tabName, event::pageChanged, {}, false, 0};
     dispatchEvent(changed);
-    showPage(window, tab, page);
+    showPage(elements, tab, page);
+    return true;
 }
 
 } // namespace
 
-void showFirstPages(FormWindow& window) {
-    const WindowDefinition& definition = window.definition();
-    for (int index = 0; index < static_cast<int>(definition.elements.size()); ++index) {
-        applyVisibility(window, index);
-        if (definition.elements[static_cast<std::size_t>(index)].kind != ElementKind::Tab) {
+void showFirstPages(WindowElements& elements) {
+    for (int index = 0; index < elements.count(); ++index) {
+        applyVisibility(elements, index);
+    }
+}
+
+void followPageChanges(WindowElements& elements) {
+    for (int index = 0; index < elements.count(); ++index) {
+        if (elements.definition().elements[static_cast<std::size_t>(index)].kind !=
+            ElementKind::Tab) {
             continue;
         }
-        QObject::connect(tabBarOf(window, index), &QTabBar::currentChanged, &window,
-                         [&window, index](int current) { changePage(window, index, current + 1); });
+        // The bar tells only the page it switched to; the connection keeps the page it last let
+        // through, to go back to while the change is asked for.
+        QObject::connect(
+            tabBarOf(elements, index), &QTabBar::currentChanged, &elements.window(),
+            [&elements, index, shown = currentPage(elements, index)](int current) mutable {
+                if (changePage(elements, index, shown, current + 1)) {
+                    shown = current + 1;
+                }
+            });
     }
 }
 
-void applyVisibility(FormWindow& window, int element) {
-    bool shown = window.element(element).visibleFlag;
-    if (const auto place = pageOf(window.definition(), element)) {
-        shown = shown && currentPage(window, place->tab) == place->page;
+void applyVisibility(WindowElements& elements, int element) {
+    bool shown = elements.at(element).visibleFlag;
+    if (const auto place = pageOf(elements.definition(), element)) {
+        shown = shown && currentPage(elements, place->tab) == place->page;
     }
-    window.element(element).widget->setVisible(shown);
+    elements.at(element).widget->setVisible(shown);
 }
 
-int currentPage(const FormWindow& window, int tab) {
-    return tabBarOf(window, tab)->currentIndex() + 1;
+int currentPage(const WindowElements& elements, int tab) {
+    return tabBarOf(elements, tab)->currentIndex() + 1;
 }
 
 } // namespace korvanta

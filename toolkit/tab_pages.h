@@ -1,20 +1,24 @@
 #pragma once
 
+#include "toolkit/window_elements.h"
+
 namespace korvanta {
 
-class FormWindow;
-
 // The pages of a window's tab controls. An element on a page shows while its page does and its
-// visible flag is set; the others by their visible flag alone.
+// visible flag is set; the others by their visible flag alone. The page showing is the one the
+// tab control's row of tabs has chosen.
 
-// Shows each element as the window opens, the first page of each tab control showing, and follows
-// the user's changes of page from then on.
-void showFirstPages(FormWindow& window);
+// Shows or hides each element as the window opens, the first page of each tab control showing.
+void showFirstPages(WindowElements& elements);
+
+// From now on, a change of page that the user makes on a tab control asks the window's handlers,
+// then shows the new page's elements and gives the focus to the first of them.
+void followPageChanges(WindowElements& elements);
 
 // Shows or hides the element by its visible flag and, on a page, whether its page is showing.
-void applyVisibility(FormWindow& window, int element);
+void applyVisibility(WindowElements& elements, int element);
 
 // The page showing on a tab control, from 1.
-int currentPage(const FormWindow& window, int tab);
+int currentPage(const WindowElements& elements, int tab);
 
 } // namespace korvanta

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "toolkit/property_value.h"
-
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <variant>
-#include <vector>
 
 namespace korvanta {
 
@@ -38,20 +32,5 @@ inline constexpr int leftButtonDown = -1, leftButtonUp = -2, doubleClick = -3, r
 namespace keyState {
 inline constexpr std::int32_t ctrl = 1, shift = 2, alt = 4;
 }
-
-// An empty element name, or the window's own name, addresses the window itself.
-PropertyValue readProperty(std::string_view window, std::string_view element, int property);
-void writeProperty(std::string_view window, std::string_view element, int property,
-                   const PropertyValue& value);
-
-// Builds and shows a window from its definition; a modal open returns after the window is gone.
-// False when the window or one of its elements cannot be built.
-bool openWindow(std::string_view window, std::string_view owner = {}, bool modal = false);
-
-// The same, modeless; a failure is fatal.
-void openStartupWindow(std::string_view window);
-
-// Delivers events until the end request; gives its code.
-int runEventLoop();
 
 } // namespace korvanta

@@ -20,6 +20,15 @@ std::optional<int> findElement(const WindowDefinition& definition, std::string_v
     return std::nullopt;
 }
 
+std::optional<int> spokenAfterClickOf(const WindowDefinition& definition, int button) {
+    const auto* settings = std::get_if<ButtonSettings>(
+        &definition.elements[static_cast<std::size_t>(button)].settings);
+    if (settings == nullptr || settings->spokenAfterClick.empty()) {
+        return std::nullopt;
+    }
+    return findElement(definition, settings->spokenAfterClick);
+}
+
 bool hasHandler(const WindowDefinition& definition, std::optional<int> element, int event) {
     const std::vector<EventBinding>& bindings =
         element ? definition.elements[static_cast<std::size_t>(*element)].bindings

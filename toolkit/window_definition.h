@@ -32,8 +32,8 @@ struct AccessibleName {
     std::string text;
     std::string (*rule)() = nullptr;
 
-    // The name as the element is built; empty: the kind's own.
-    std::string now() const { return rule != nullptr ? rule() : text; }
+    // The name as the element is built, read once then; empty: the kind's own.
+    std::string atBuild() const { return rule != nullptr ? rule() : text; }
 };
 
 enum class WindowShowState { Normal, Minimized, Maximized };
@@ -135,6 +135,10 @@ struct WindowDefinition {
 
 // Index of the element of that name, or none.
 std::optional<int> findElement(const WindowDefinition& definition, std::string_view name);
+
+// The element whose name and text a screen reader speaks after a click on the button at that
+// index; none when the button names none, or names an element the window does not have.
+std::optional<int> spokenAfterClickOf(const WindowDefinition& definition, int button);
 
 // Whether a handler is bound to that event of an element (none: the window itself). An event with
 // nothing bound need not be fired at all.

@@ -1,8 +1,11 @@
 #include "toolkit/window_elements.h"
 
 #include "toolkit/element_factory.h"
+#include "toolkit/spoken_after_click.h"
 #include "toolkit/toolkit.h"
 
+#include <QAbstractButton>
+#include <QPointer>
 #include <QWidget>
 
 namespace korvanta {
@@ -28,21 +31,22 @@ std::vector<int> buildingOrder(const WindowDefinition& definition) {
 
 } // namespace
 
-QWidget* WindowElements::containerFor(const WindowDefinition& definition, int index,
-                                      QWidget& window) {
-    if (definition.elements[static_cast<std::size_t>(index)].parentTab.empty()) {
-        return &window;
+QWidget* WindowElements::containerFor(int index) {
+    if (definition().elements[static_cast<std::size_t>(index)].parentTab.empty()) {
+        return window_;
     }
-    const auto place = pageOf(definition, index);
+    const auto place = pageOf(definition(), index);
     return place ? at(place->tab).widget : nullptr;
 }
 
 bool WindowElements::build(const WindowDefinition& definition, QWidget& window) {
+    definition_ = &definition;
+    window_ = &window;
     instances_.assign(definition.elements.size(), {});
     ownWidgets_.clear();
     for (int index : buildingOrder(definition)) {
         const ElementRecord& record = definition.elements[static_cast<std::size_t>(index)];
-        QWidget* container = containerFor(definition, index, window);
+        QWidget* container = containerFor(index);
         if (container == nullptr) {
             return false;
         }
@@ -70,7 +74,26 @@ bool WindowElements::build(const WindowDefinition& definition, QWidget& window) 
     for (auto instance = instances_.rbegin(); instance != instances_.rend(); ++instance) {
         instance->widget->raise();
     }
+    speakAfterClicks();
     return true;
+}
+
+// After the click has fired, so that the element speaks what the click's handler made of it. A
+// button naming no element of the window speaks nothing.
+void WindowElements::speakAfterClicks() {
+    for (int index = 0; index < count(); ++index) {
+        const auto spoken = spokenAfterClickOf(definition(), index);
+        auto* button = qobject_cast<QAbstractButton*>(at(index).widget);
+        if (!spoken || button == nullptr) {
+            continue;
+        }
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [button, element = QPointer<QWidget>(at(*spoken).widget)] {
+                             if (element) {
+                                 speakAfterClick(*button, *element);
+                             }
+                         });
+    }
 }
 
 std::optional<int> WindowElements::ofWidget(const QWidget* widget) const {
@@ -81,8 +104,8 @@ std::optional<int> WindowElements::ofWidget(const QWidget* widget) const {
     return found.value();
 }
 
-std::optional<int> WindowElements::holdingFocus(const QWidget& window) const {
-    for (const QWidget* widget = window.focusWidget(); widget != nullptr && widget != &window;
+std::optional<int> WindowElements::holdingFocus() const {
+    for (const QWidget* widget = window_->focusWidget(); widget != nullptr && widget != window_;
          widget = widget->parentWidget()) {
         if (const auto index = ofWidget(widget)) {
             return index;

@@ -19,16 +19,20 @@ struct ElementInstance {
     bool disabledFlag = false;
     std::string tag;
     int cursor = 0;
-    int shownPage = 1; // of a Tab
 };
 
 // The elements of an open window, by their index in its definition, and which widget belongs to
-// which element.
+// which element. It knows the window and the definition it was built from, which is all that the
+// focus, key and page rules need of a window.
 class WindowElements {
   public:
-    // Creates every element inside the window, stacked in definition order, the first on top; false
-    // when one of them cannot be built.
+    // Creates every element inside the window, stacked in definition order, the first on top, and
+    // wires each button to the element a screen reader speaks after its click; false when one of
+    // them cannot be built.
     bool build(const WindowDefinition& definition, QWidget& window);
+
+    const WindowDefinition& definition() const { return *definition_; }
+    QWidget& window() const { return *window_; }
 
     ElementInstance& at(int index) { return instances_[static_cast<std::size_t>(index)]; }
     const ElementInstance& at(int index) const {
@@ -39,11 +43,14 @@ class WindowElements {
     // The element a widget belongs to as the element itself (a list's header does not count).
     std::optional<int> ofWidget(const QWidget* widget) const;
     // The element that holds the window's focus; none when the window itself or nothing does.
-    std::optional<int> holdingFocus(const QWidget& window) const;
+    std::optional<int> holdingFocus() const;
 
   private:
-    QWidget* containerFor(const WindowDefinition& definition, int index, QWidget& window);
+    QWidget* containerFor(int index);
+    void speakAfterClicks();
 
+    const WindowDefinition* definition_ = nullptr;
+    QWidget* window_ = nullptr;
     std::vector<ElementInstance> instances_;
     QHash<const QWidget*, int> ownWidgets_;
 };

@@ -1,8 +1,8 @@
 #include "toolkit/window_focus.h"
 
-#include "toolkit/form_window.h"
-
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QWidget>
 
 namespace korvanta {
 
@@ -13,78 +13,113 @@ bool isFocusableKind(ElementKind kind) {
            kind == ElementKind::ListView;
 }
 
-bool isEnabledDefaultButton(FormWindow& window, int index) {
-    const ElementRecord& record = window.definition().elements[static_cast<std::size_t>(index)];
+bool isEnabledDefaultButton(const WindowElements& elements, int index) {
+    const ElementRecord& record = elements.definition().elements[static_cast<std::size_t>(index)];
     const auto* settings = std::get_if<ButtonSettings>(&record.settings);
     return record.kind == ElementKind::Button && settings != nullptr && settings->isDefault &&
-           window.element(index).widget->isEnabled();
+           elements.at(index).widget->isEnabled();
 }
 
-void click(FormWindow& window, int button) {
-    static_cast<QPushButton*>(window.element(button).widget)->click();
+void click(WindowElements& elements, int button) {
+    static_cast<QPushButton*>(elements.at(button).widget)->click();
+}
+
+bool canTakeFocusBack(const WindowElements& elements, const QWidget* widget) {
+    return widget != nullptr && elements.ofWidget(widget).has_value() &&
+           widget->isVisibleTo(&elements.window()) && widget->isEnabledTo(&elements.window());
 }
 
 } // namespace
 
-std::vector<FocusEntry> focusEntries(const FormWindow& window) {
-    const auto& records = window.definition().elements;
+std::vector<FocusEntry> focusEntries(const WindowElements& elements) {
+    const auto& records = elements.definition().elements;
+    QWidget& window = elements.window();
     std::vector<FocusEntry> entries;
     entries.reserve(records.size());
     for (int index = 0; index < static_cast<int>(records.size()); ++index) {
         const ElementRecord& record = records[static_cast<std::size_t>(index)];
-        const QWidget* widget = window.element(index).widget;
+        const QWidget* widget = elements.at(index).widget;
         entries.push_back({isFocusableKind(record.kind), widget->isVisibleTo(&window),
                            widget->isEnabledTo(&window), record.tabStop, record.tabOrder});
     }
     return entries;
 }
 
-void focusElement(FormWindow& window, int element, Qt::FocusReason reason) {
-    if (QWidget* target = window.element(element).focusTarget) {
+void focusElement(WindowElements& elements, int element, Qt::FocusReason reason) {
+    if (QWidget* target = elements.at(element).focusTarget) {
         target->setFocus(reason);
     }
 }
 
-void giveActivationFocus(FormWindow& window) {
-    if (const auto first = firstFocus(focusEntries(window))) {
-        focusElement(window, *first, Qt::ActiveWindowFocusReason);
+void giveActivationFocus(WindowElements& elements, QWidget* focusWhenDeactivated) {
+    if (canTakeFocusBack(elements, focusWhenDeactivated)) {
+        focusWhenDeactivated->setFocus(Qt::ActiveWindowFocusReason);
+    } else if (const auto first = firstFocus(focusEntries(elements))) {
+        focusElement(elements, *first, Qt::ActiveWindowFocusReason);
     } else {
-        window.setFocus(Qt::ActiveWindowFocusReason);
+        elements.window().setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 
-void moveFocus(FormWindow& window, bool forward) {
-    const auto focused = window.focusedElement();
-    const auto entries = focusEntries(window);
+void moveFocus(WindowElements& elements, bool forward) {
+    const auto focused = elements.holdingFocus();
+    const auto entries = focusEntries(elements);
     const auto target = forward ? nextFocus(entries, focused) : previousFocus(entries, focused);
     if (target) {
-        focusElement(window, *target, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        focusElement(elements, *target, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
 }
 
-void pressEnter(FormWindow& window) {
+void pressEnter(WindowElements& elements) {
     std::optional<int> firstDefault;
-    const int count = static_cast<int>(window.definition().elements.size());
-    for (int index = 0; index < count && !firstDefault; ++index) {
-        if (isEnabledDefaultButton(window, index)) {
+    for (int index = 0; index < elements.count() && !firstDefault; ++index) {
+        if (isEnabledDefaultButton(elements, index)) {
             firstDefault = index;
         }
     }
-    const auto focused = window.focusedElement();
-    const EnterRule rule{focused && isEnabledDefaultButton(window, *focused),
-                         window.definition().window.enterMovesFocus, firstDefault.has_value()};
+    const auto focused = elements.holdingFocus();
+    const EnterRule rule{focused && isEnabledDefaultButton(elements, *focused),
+                         elements.definition().window.enterMovesFocus, firstDefault.has_value()};
     switch (enterAction(rule)) {
     case EnterAction::ClickFocused:
-        click(window, *focused);
+        click(elements, *focused);
         break;
     case EnterAction::MoveFocus:
-        moveFocus(window, true);
+        moveFocus(elements, true);
         break;
     case EnterAction::ClickDefault:
-        click(window, *firstDefault);
+        click(elements, *firstDefault);
         break;
     case EnterAction::Nothing:
         break;
+    }
+}
+
+WindowKey takeWindowKey(WindowElements& elements, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    // Shift+Tab comes as Backtab, or as Tab with Shift held; with Ctrl or Alt it is another key.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+            moveFocus(elements, key.key() == Qt::Key_Tab && modifiers == Qt::NoModifier);
+            return WindowKey::Taken;
+        }
+        return WindowKey::NotTaken;
+    case Qt::Key_Escape:
+        if (modifiers == Qt::NoModifier && elements.definition().window.escCloses) {
+            return WindowKey::CloseRequested;
+        }
+        return WindowKey::NotTaken;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::NoModifier) {
+            pressEnter(elements);
+            return WindowKey::Taken;
+        }
+        return WindowKey::NotTaken;
+    default:
+        return WindowKey::NotTaken;
     }
 }
 

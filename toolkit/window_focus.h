@@ -1,27 +1,39 @@
 #pragma once
 
 #include "toolkit/focus_rules.h"
+#include "toolkit/window_elements.h"
 
 #include <Qt>
 #include <vector>
 
+class QKeyEvent;
+class QWidget;
+
 namespace korvanta {
 
-class FormWindow;
+// The focus rules and the window's own keys, applied to an open window's elements as they stand
+// now.
 
-// The focus rules applied to an open window's elements, as they stand now.
-std::vector<FocusEntry> focusEntries(const FormWindow& window);
+std::vector<FocusEntry> focusEntries(const WindowElements& elements);
 
 // Gives the element the keyboard focus, if its kind takes it.
-void focusElement(FormWindow& window, int element, Qt::FocusReason reason);
+void focusElement(WindowElements& elements, int element, Qt::FocusReason reason);
 
-// The focus on activation when no element holds it: the first candidate, else the window itself.
-void giveActivationFocus(FormWindow& window);
+// The focus on activation when no element holds it: the element that had the focus when the
+// window was last deactivated, if it still exists and can take it; otherwise the first
+// candidate, else the window itself.
+void giveActivationFocus(WindowElements& elements, QWidget* focusWhenDeactivated = nullptr);
 
 // Tab (forward) and Shift+Tab.
-void moveFocus(FormWindow& window, bool forward);
+void moveFocus(WindowElements& elements, bool forward);
 
 // Enter: clicks a default push button or moves the focus on, as the window's record says.
-void pressEnter(FormWindow& window);
+void pressEnter(WindowElements& elements);
+
+enum class WindowKey { NotTaken, Taken, CloseRequested };
+
+// The window's handling of Tab, Shift+Tab, Esc and Enter, before its elements see the key. Esc
+// of a window that closes on it is taken, and asks for the window's close.
+WindowKey takeWindowKey(WindowElements& elements, const QKeyEvent& key);
 
 } // namespace korvanta

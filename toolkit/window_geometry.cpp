@@ -1,5 +1,7 @@
 #include "toolkit/window_geometry.h"
 
+#include "toolkit/runtime_state.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -9,11 +11,8 @@ namespace korvanta {
 
 namespace {
 
-// The window manager's frame, once a window has shown it; later windows are sized for it before
-// they are shown.
 std::optional<FrameExtents>& learnedFrame() {
-    static std::optional<FrameExtents> frame;
-    return frame;
+    return runtimeState().learnedFrame;
 }
 
 FrameExtents currentFrame(const QWidget& window) {

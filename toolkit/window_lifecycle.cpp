@@ -1,20 +1,18 @@
-#include "toolkit/accessible_roles.h"
+#include "toolkit/window_lifecycle.h"
+
 #include "toolkit/event_dispatch.h"
 #include "toolkit/form_window.h"
-#include "toolkit/input_router.h"
 #include "toolkit/modal_window.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_focus.h"
-#include "toolkit/window_instances.h"
 #include "toolkit/window_registry.h"
 #include "toolkit/window_show_state.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -22,9 +20,12 @@ namespace korvanta {
 
 namespace {
 
-std::map<std::string, QPointer<FormWindow>, std::less<>>& instances() {
-    static std::map<std::string, QPointer<FormWindow>, std::less<>> all;
-    return all;
+std::list<OpenWindow>& records() {
+    return runtimeState().openWindows;
+}
+
+void dropRecord(const OpenWindow& gone) {
+    records().remove_if([&gone](const OpenWindow& record) { return &record == &gone; });
 }
 
 bool bringBack(FormWindow& window) {
@@ -38,9 +39,10 @@ bool bringBack(FormWindow& window) {
 }
 
 // The window and its elements, hidden; nothing that building sets off reaches a handler.
-std::unique_ptr<FormWindow> buildWindow(std::shared_ptr<const WindowDefinition> definition) {
+std::unique_ptr<FormWindow> buildWindow(std::shared_ptr<const WindowDefinition> definition,
+                                        OpenWindow& record) {
     EventSuppression suppressed;
-    auto window = std::make_unique<FormWindow>(std::move(definition));
+    auto window = std::make_unique<FormWindow>(std::move(definition), record);
     if (!window->buildElements()) {
         return nullptr;
     }
@@ -68,10 +70,10 @@ std::optional<std::string> focusHolder(FormWindow& window) {
 // Got focus comes with the showing, not when the window is activated later; the focus arrival
 // that activation brings for the same element fires nothing.
 void showWithFocus(FormWindow& window) {
-    giveActivationFocus(window);
+    giveActivationFocus(window.elements());
     const std::optional<std::string> holder = focusHolder(window);
-    window.noteGotFocusFiredOnOpen(holder);
-    showAsDefined(window);
+    window.record().gotFocusFiredOnOpen = holder;
+    showAsDefined(window, window.definition().window);
     if (holder) {
         EventRecord record{window.name(), *holder, event::gotFocus, {}, false, 0};
         dispatchEvent(record);
@@ -93,21 +95,17 @@ void destroyWindow(QPointer<FormWindow> window) {
     if (!window) {
         return;
     }
-    restoreWindowsDisabledBy(*window);
+    OpenWindow& record = window->record();
+    restoreWindowsDisabledBy(record);
     window->fireWindowEvent(event::destroying);
     if (!window) {
         return;
     }
-    const std::string name = window->name();
     window->hide();
-    auto& all = instances();
-    if (const auto found = all.find(name); found != all.end() && found->second == window) {
-        all.erase(found);
-    }
-    const FormWindow* gone = window.data();
-    delete gone;
-    afterDestruction(gone);
-    if (openInstances().empty() && runtimeState().loopEntered) {
+    delete window.data();
+    afterDestruction(record);
+    dropRecord(record);
+    if (records().empty() && runtimeState().loopEntered) {
         postEndRequest();
     }
 }
@@ -121,17 +119,22 @@ bool openFromDefinition(std::string_view name, bool modal) {
         existing != nullptr && !existing->isTearingDown()) {
         return bringBack(*existing);
     }
-    installInputRouter();
-    installAccessibleRoles();
+    // The messages already pending are delivered before the window is built.
     QCoreApplication::processEvents();
     const bool visible = definition->window.visible;
-    std::unique_ptr<FormWindow> built = buildWindow(std::move(definition));
+    OpenWindow& record = records().emplace_back();
+    record.name = name;
+    std::unique_ptr<FormWindow> built = buildWindow(std::move(definition), record);
     if (!built) {
+        dropRecord(record);
         return false;
     }
     QPointer<FormWindow> window(built.release());
-    rememberActiveWindowFor(*window);
-    instances()[std::string(name)] = window;
+    record.window = window.data();
+    rememberActiveWindowFor(record);
+    // Modal from its first showing, so that a screen reader meets a dialog; the other windows are
+    // disabled once it has the focus.
+    record.modal = modal;
 
     window->fireWindowEvent(event::created);
     if (window) {
@@ -151,9 +154,9 @@ bool openFromDefinition(std::string_view name, bool modal) {
         return true;
     }
     if (modal) {
-        disableOthersFor(*window);
+        disableOthersFor(record);
         if (visible) {
-            waitWhileModal(*window);
+            waitWhileModal(record);
         }
     }
     return true;
@@ -170,22 +173,25 @@ bool requestClose(FormWindow& window) {
     if (handlerRefused(closing)) {
         return false;
     }
-    window.markTearingDown();
+    window.record().tearingDown = true;
     scheduleDestruction(&window);
     return true;
 }
 
 FormWindow* openInstance(std::string_view window) {
-    auto& all = instances();
-    const auto found = all.find(window);
-    return found == all.end() ? nullptr : found->second.data();
+    for (auto record = records().rbegin(); record != records().rend(); ++record) {
+        if (record->name == window && record->window) {
+            return static_cast<FormWindow*>(record->window.data());
+        }
+    }
+    return nullptr;
 }
 
 std::vector<FormWindow*> openInstances() {
     std::vector<FormWindow*> open;
-    for (const auto& [name, window] : instances()) {
-        if (window) {
-            open.push_back(window.data());
+    for (const OpenWindow& record : records()) {
+        if (record.window) {
+            open.push_back(static_cast<FormWindow*>(record.window.data()));
         }
     }
     return open;
@@ -195,6 +201,14 @@ void scheduleDestruction(FormWindow* window) {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [watched = QPointer<FormWindow>(window)] { destroyWindow(watched); }, Qt::QueuedConnection);
+}
+
+void destroyAllWindows() {
+    EventSuppression suppressed;
+    for (FormWindow* window : openInstances()) {
+        delete window;
+    }
+    records().clear();
 }
 
 bool openWindow(std::string_view window, std::string_view /*owner*/, bool modal) {

@@ -1,5 +1,7 @@
 #include "toolkit/window_registry.h"
 
+#include "toolkit/runtime_state.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -9,8 +11,7 @@ namespace korvanta {
 namespace {
 
 std::vector<std::shared_ptr<const WindowDefinition>>& definitions() {
-    static std::vector<std::shared_ptr<const WindowDefinition>> all;
-    return all;
+    return runtimeState().definitions;
 }
 
 } // namespace

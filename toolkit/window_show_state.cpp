@@ -1,11 +1,11 @@
 #include "toolkit/window_show_state.h"
 
-#include "toolkit/form_window.h"
+#include <QWidget>
 
 namespace korvanta {
 
-void showAsDefined(FormWindow& window) {
-    switch (window.definition().window.showState) {
+void showAsDefined(QWidget& window, const WindowRecord& record) {
+    switch (record.showState) {
     case WindowShowState::Minimized:
         window.showMinimized();
         break;
@@ -18,8 +18,7 @@ void showAsDefined(FormWindow& window) {
     }
 }
 
-void undoMinimiseWithoutButton(FormWindow& window) {
-    const WindowRecord& record = window.definition().window;
+void undoMinimiseWithoutButton(QWidget& window, const WindowRecord& record) {
     if (!window.isMinimized() || record.minimiseButton ||
         record.showState == WindowShowState::Minimized) {
         return;

@@ -8,7 +8,8 @@
 #include "toolkit/form_window.h"
 #include "toolkit/tab_control.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/toolkit_runtime.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(korvanta::defaultGuiFont());
+    korvanta::ToolkitRuntime runtime;
     korvanta::loadProgramWindows();
     if (!korvanta::openWindow("MainWindow") ||
         !QTest::qWaitForWindowActive(korvanta::openInstance("MainWindow"))) {

@@ -3,7 +3,8 @@
 #include "gallery/selected_diagram.h"
 #include "picture/box/picture_box.h"
 #include "toolkit/form_window.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/properties.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <QPointer>
 

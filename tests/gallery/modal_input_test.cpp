@@ -2,6 +2,7 @@
 
 #include "gallery/selected_diagram.h"
 #include "toolkit/form_window.h"
+#include "toolkit/properties.h"
 
 #include <array>
 #include <ostream>

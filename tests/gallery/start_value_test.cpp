@@ -1,7 +1,7 @@
 #include "tests/gallery/viewer_fixture.h"
 
 #include "gallery/selected_diagram.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 
 namespace korvanta::testing {
 

@@ -3,7 +3,7 @@
 #include "gallery/diagram_catalog.h"
 #include "gallery/selected_diagram.h"
 #include "toolkit/form_window.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,7 @@
 #include "toolkit/event_dispatch.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
+#include "toolkit/toolkit_runtime.h"
 #include "toolkit/window_registry.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,7 @@ class Dispatch : public ::testing::Test {
         registerWindowDefinition(std::move(definition));
     }
 
-    void TearDown() override { clearWindowDefinitions(); }
-
+    ToolkitRuntime runtime;
     int closingCalls = 0;
     std::optional<std::int32_t> closingAnswer;
     std::vector<std::int32_t> received;

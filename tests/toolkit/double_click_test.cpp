@@ -2,7 +2,7 @@
 #include "test_windows.h"
 
 #include "toolkit/form_window.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <QHeaderView>
 #include <QTimer>

@@ -1,9 +1,10 @@
 #include "main_window_fixture.h"
 
 #include "forms/program_windows.h"
+#include "toolkit/properties.h"
 #include "toolkit/tab_control.h"
 #include "toolkit/tab_pages.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -62,7 +63,7 @@ void MainWindowTest::typeInto(const char* editBox, const char* typed) {
 
 int currentPageOf(FormWindow& window) {
     const auto index = window.elementIndex("选择夹1");
-    return currentPage(window, *index);
+    return currentPage(window.elements(), *index);
 }
 
 bool processPostedEvents() {

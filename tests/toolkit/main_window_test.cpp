@@ -2,8 +2,9 @@
 
 #include "assets/assets.h"
 #include "picture/byte_block.h"
+#include "toolkit/properties.h"
 #include "toolkit/tab_control.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 
 #include <QApplication>
 #include <QFontInfo>

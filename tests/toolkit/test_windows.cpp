@@ -1,9 +1,10 @@
 #include "test_windows.h"
 
 #include "toolkit/form_window.h"
+#include "toolkit/properties.h"
 #include "toolkit/tab_pages.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 #include "toolkit/window_registry.h"
 
 namespace korvanta::testing {
@@ -21,7 +22,7 @@ EventHandler recording(std::string name, std::optional<std::int32_t> Recorder::*
 EventHandler recordingPage(std::string name, std::optional<std::int32_t> Recorder::*answer) {
     return [name, answer](std::span<const std::int32_t>) -> std::optional<std::int32_t> {
         FormWindow* window = openInstance("TabWindow");
-        const int page = currentPage(*window, *window->elementIndex("选择夹1"));
+        const int page = currentPage(window->elements(), *window->elementIndex("选择夹1"));
         recorder().events.push_back(name + " on page " + std::to_string(page));
         return answer ? recorder().*answer : std::nullopt;
     };

@@ -6,10 +6,11 @@
 #include "picture/byte_block.h"
 #include "shell/test_hooks.h"
 #include "toolkit/form_window.h"
+#include "toolkit/properties.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/tab_control.h"
 #include "toolkit/tab_pages.h"
-#include "toolkit/window_instances.h"
+#include "toolkit/window_lifecycle.h"
 #include "toolkit/window_registry.h"
 
 #include <QCloseEvent>
@@ -270,21 +271,21 @@ TEST_F(WindowLifecycle, PageChangeIsAskedForWithTheOldPageShowingAndCanBeRefused
         recorder().events.clear();
         recorder().pageChangingAnswer = 0;
         changePage();
-        EXPECT_EQ(currentPage(*window, 2), 1);
+        EXPECT_EQ(currentPage(window->elements(), 2), 1);
         EXPECT_FALSE(second->isVisible());
         EXPECT_EQ(recorder().events, std::vector<std::string>{"TabWindow:pageChanging on page 1"});
 
         recorder().events.clear();
         recorder().pageChangingAnswer.reset();
         changePage();
-        EXPECT_EQ(currentPage(*window, 2), 2);
+        EXPECT_EQ(currentPage(window->elements(), 2), 2);
         EXPECT_TRUE(second->isVisible());
         EXPECT_TRUE(second->hasFocus());
         const std::vector<std::string> expected = {"TabWindow:pageChanging on page 1",
                                                    "TabWindow:pageChanged on page 2"};
         EXPECT_EQ(recorder().events, expected);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-        ASSERT_EQ(currentPage(*window, 2), 1);
+        ASSERT_EQ(currentPage(window->elements(), 2), 1);
     }
     window->close();
     EXPECT_TRUE(waitUntilClosed("TabWindow"));
