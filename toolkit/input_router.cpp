@@ -179,6 +179,12 @@ std::vector<QString> charactersOf(const QString& text) {
     return characters;
 }
 
+// Whether the character (a surrogate pair for one outside the basic plane) is one that types.
+bool isPrintable(const QString& character) {
+    const auto codePoints = character.toUcs4();
+    return !codePoints.isEmpty() && QChar::isPrint(codePoints.front());
+}
+
 // A typed character as the program holds it: a GBK byte, or the two bytes of a double-byte
 // character, lead byte first.
 std::optional<std::int32_t> characterCode(const QString& text) {
@@ -197,7 +203,7 @@ std::optional<std::int32_t> characterCode(const QString& text) {
 QString keptCharacters(const Target& target, const QString& typed) {
     QString kept;
     for (const QString& character : charactersOf(typed)) {
-        const auto code = character.at(0).isPrint() ? characterCode(character) : std::nullopt;
+        const auto code = isPrintable(character) ? characterCode(character) : std::nullopt;
         if (!code || !fireRefused(target, event::character, {*code})) {
             kept += character;
         }

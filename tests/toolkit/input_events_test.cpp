@@ -205,6 +205,44 @@ TEST_F(InputEvents, AnswerOfZeroKeepsTheKeyFromTheElement) {
     EXPECT_EQ(QApplication::focusWidget(), window->element(1).widget);
 }
 
+// A key may type more than one character (a compose sequence, a dead key and a letter): each
+// fires its character event, and a handler's 0 keeps only that one out. A character GBK cannot
+// hold is '?', as in the element's text.
+TEST_F(InputEvents, KeyTypingSeveralCharactersFiresACharacterEventForEach) {
+    struct Case {
+        const char* name;
+        QString typed;
+        std::optional<std::int32_t> refused;
+        std::vector<std::int32_t> codes;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"both kept", QStringLiteral("ab"), std::nullopt, {'a', 'b'}, QStringLiteral("ab")},
+        {"first refused", QStringLiteral("ab"), 'a', {'a', 'b'}, QStringLiteral("b")},
+        {"second refused", QStringLiteral("电路"), 0xC2B7, {0xB5E7, 0xC2B7}, QStringLiteral("电")},
+        {"all refused", QStringLiteral("bb"), 'b', {'b', 'b'}, QString()},
+        {"outside GBK",
+         QString::fromUtf8("\xF0\x9F\x98\x80"),
+         std::nullopt,
+         {'?'},
+         QString::fromUtf8("\xF0\x9F\x98\x80")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        box->clear();
+        takeFired();
+        refusedCharacter() = test.refused;
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, test.typed);
+        QCoreApplication::sendEvent(box, &key);
+        std::vector<Fired> expected = {{"box:keyDown", {0, 0}}};
+        for (const std::int32_t code : test.codes) {
+            expected.push_back({"box:character", {code}});
+        }
+        EXPECT_EQ(takeFired(), expected);
+        EXPECT_EQ(box->text(), test.kept);
+    }
+}
+
 // Chinese typed with an input method arrives as committed text, not as key presses.
 TEST_F(InputEvents, TextCommittedByAnInputMethodFiresACharacterEventPerCharacter) {
     takeFired();
