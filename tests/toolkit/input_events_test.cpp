@@ -156,10 +156,14 @@ TEST_F(InputEvents, EveryRealMoveAndResizeFiresItsEvent) {
     window->setFixedSize(window->width() + 10, window->height());
     EXPECT_EQ(firedSoon(1), resized);
 
-    // No change fires nothing: the resize after it is all that arrives.
+    // No change fires nothing. The window system carries out the requests in turn: once the move
+    // after them has fired, anything the unchanged move fired would have come before the resize.
     window->move(window->frameGeometry().topLeft());
     window->setFixedSize(window->width() + 10, window->height());
-    EXPECT_EQ(firedSoon(1), resized);
+    writeProperty("EventWindow", "", property::left, window->frameGeometry().x() + 5);
+    EXPECT_EQ(firedSoon(2), (std::vector<Fired>{{"window:resized", {}}, {"window:moved", {}}}));
+    ASSERT_TRUE(processPostedEvents());
+    EXPECT_EQ(takeFired(), std::vector<Fired>{});
 }
 
 TEST_F(InputEvents, HidingAndShowingFireTheirEventsButClosingDoesNot) {

@@ -1,0 +1,41 @@
+// The tests of what the program tells a screen reader run in a desktop of their own: Qt's X
+// platform with the accessibility bus, where Qt's accessibility is active as it is while a screen
+// reader runs. Qt's platform without a display has no accessibility at all.
+#include "tests/desktop/accessibility_bus.h"
+#include "tests/desktop/virtual_desktop.h"
+#include "toolkit/element_factory.h"
+#include "toolkit/toolkit_runtime.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no desktop.
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    korvanta::desktop::VirtualDesktop desktop("openbox");
+    if (!desktop.ready()) {
+        return 1;
+    }
+    korvanta::desktop::AccessibilityBus bus(desktop.environment());
+    if (!bus.ready()) {
+        return 1;
+    }
+    const QProcessEnvironment environment = bus.environment();
+    for (const QString& name : environment.keys()) {
+        qputenv(name.toLocal8Bit().constData(), environment.value(name).toLocal8Bit());
+    }
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(korvanta::defaultGuiFont());
+    korvanta::ToolkitRuntime runtime;
+    // Qt's bridge finds the accessibility bus on the session after start-up.
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
