@@ -46,9 +46,16 @@ Widget* createAt(const QRect& rectangle, Arguments&&... arguments) {
     return widget;
 }
 
+// Edit boxes, buttons and lists take the focus from Tab and from a click, as the native controls
+// do; the program says so itself rather than leave it to Qt's defaults.
+template <typename Widget> Widget* takingFocus(Widget* widget) {
+    widget->setFocusPolicy(Qt::StrongFocus);
+    return widget;
+}
+
 BuiltElement buildEditBox(const EditBoxSettings& settings, const QRect& rectangle,
                           QWidget* container) {
-    auto* box = createAt<QLineEdit>(rectangle, container);
+    auto* box = takingFocus(createAt<QLineEdit>(rectangle, container));
     box->setFrame(true);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setReadOnly(settings.readOnly);
@@ -82,7 +89,8 @@ BuiltElement buildLabel(const LabelSettings& settings, const QRect& rectangle, Q
 BuiltElement buildButton(const std::string& windowName, const ElementRecord& record,
                          const ButtonSettings& settings, const QRect& rectangle,
                          QWidget* container) {
-    auto* button = createAt<QPushButton>(rectangle, qStringFromGbk(settings.caption), container);
+    auto* button =
+        takingFocus(createAt<QPushButton>(rectangle, qStringFromGbk(settings.caption), container));
     button->setAutoDefault(false);
     button->setDefault(settings.isDefault);
     QObject::connect(button, &QPushButton::clicked, button,
@@ -104,7 +112,7 @@ BuiltElement buildTab(const TabSettings& settings, const QRect& rectangle, QWidg
 
 BuiltElement buildListView(const ListViewSettings& settings, const QRect& rectangle,
                            QWidget* container) {
-    auto* list = createAt<ReportList>(rectangle, container);
+    auto* list = takingFocus(createAt<ReportList>(rectangle, container));
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
