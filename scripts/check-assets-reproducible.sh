@@ -5,7 +5,9 @@
 # qemu models may be named as arguments). Every run writes into a temporary folder of its own,
 # removed at the end. An emulated run takes two to four minutes; as many run at once as there
 # are cores. Prints, for every file, whether each run wrote it identical, and fails when one did
-# not. Too slow for the test command, it is a step of its own.
+# not. Too slow for the test command, it is a step of its own. The committed files are made on
+# Debian 12; on Debian 13, with Qt 6.8, some diagrams and the banner come out otherwise, on every
+# processor alike.
 # Usage: check-assets-reproducible.sh [qemu cpu model...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +23,18 @@ if [ ${#cpus[@]} -eq 0 ]; then
   cpus=(qemu64 Nehalem Haswell)
 fi
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+
+# Ends the runs still going, when the check is stopped: each run's generator, then the run.
+stop_runs() {
+  local pid
+  for pid in $(jobs -p); do
+    pkill -TERM -P "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
+  done
+}
+trap 'stop_runs; rm -rf "$work"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 export QT_QPA_PLATFORM=offscreen
 
 # One run of the generator into $work/<name>; its time, or its failure with the end of its
@@ -37,6 +50,16 @@ generate() {
     touch "$work/$name.failed"
     { echo "the generator failed:" && tail -n 20 "$work/$name.log"; } >"$work/$name.result"
   fi
+}
+
+# A row of the table that ends the check: a file, then how each run wrote it.
+row() {
+  printf '%-14s' "$1"
+  shift
+  if [ $# -gt 1 ]; then
+    printf ' %-10s' "${@:1:$#-1}"
+  fi
+  printf ' %s\n' "${@: -1}"
 }
 
 started=$SECONDS
@@ -62,21 +85,19 @@ for run in "${runs[@]}"; do
     failed=1
   fi
 done
-printf '%-14s' file
-printf ' %-10s' "${runs[@]}"
-echo
+row file "${runs[@]}"
 for file in "$work"/native/*; do
   name=$(basename "$file")
-  printf '%-14s' "$name"
+  cells=()
   for run in "${runs[@]}"; do
     if cmp -s "$root/assets/$name" "$work/$run/$name"; then
-      printf ' %-10s' identical
+      cells+=(identical)
     else
-      printf ' %-10s' DIFFERS
+      cells+=(DIFFERS)
       failed=1
     fi
   done
-  echo
+  row "$name" "${cells[@]}"
 done
 echo "$((SECONDS - started)) s in all"
 if [ "$failed" -ne 0 ]; then
