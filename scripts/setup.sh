@@ -3,8 +3,10 @@
 # Debian 12 and 13):
 #   program  building and running the program (./scripts/run.sh)
 #   package  that, and making the Debian package (./scripts/make-deb.sh)
-#   all      everything, the default: also the tests, benchmarks, fuzz targets and screenshots
-#            (./scripts/test.sh)
+#   assets   building the asset generator and running it under qemu
+#            (./scripts/check-assets-reproducible.sh)
+#   all      the default: what the program, its package, tests, benchmarks, fuzz targets and
+#            screenshots need (./scripts/test.sh)
 set -euo pipefail
 
 program_packages=(
@@ -14,6 +16,7 @@ program_packages=(
   fonts-wqy-microhei
 )
 packaging_packages=(dpkg-dev file appstream)
+emulation_packages=(qemu-user)
 development_packages=(
   libjpeg-turbo-progs
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -30,9 +33,10 @@ development_packages=(
 case ${1:-all} in
 program) packages=("${program_packages[@]}") ;;
 package) packages=("${program_packages[@]}" "${packaging_packages[@]}") ;;
+assets) packages=("${program_packages[@]}" "${emulation_packages[@]}") ;;
 all) packages=("${program_packages[@]}" "${packaging_packages[@]}" "${development_packages[@]}") ;;
 *)
-  echo "usage: $0 [program|package|all]" >&2
+  echo "usage: $0 [program|package|assets|all]" >&2
   exit 2
   ;;
 esac

@@ -1,5 +1,7 @@
 #include "tools/image_conversion.h"
 
+#include "tools/straight_alpha.h"
+
 #include <cstring>
 
 namespace korvanta::tools {
@@ -16,14 +18,18 @@ RgbImage toRgbImage(const QImage& image) {
 }
 
 RgbaImage toRgbaImage(const QImage& image) {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    RgbaImage out{rgba.width(), rgba.height(), {}};
+    // Only premultiplying is left to Qt: its conversion back to straight alpha estimates a
+    // reciprocal in the processor's own way on SSE4.1 and AVX2, so its rounding depends on the
+    // processor it runs on.
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    PremultipliedRgbaImage premultiplied{rgba.width(), rgba.height(), {}};
     const std::size_t rowBytes = std::size_t(rgba.width()) * 4;
-    out.rgba.resize(rowBytes * std::size_t(rgba.height()));
+    premultiplied.rgba.resize(rowBytes * std::size_t(rgba.height()));
     for (int y = 0; y < rgba.height(); ++y) {
-        std::memcpy(out.rgba.data() + std::size_t(y) * rowBytes, rgba.constScanLine(y), rowBytes);
+        std::memcpy(premultiplied.rgba.data() + std::size_t(y) * rowBytes, rgba.constScanLine(y),
+                    rowBytes);
     }
-    return out;
+    return unpremultiplied(premultiplied);
 }
 
 } // namespace korvanta::tools

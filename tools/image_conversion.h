@@ -7,6 +7,7 @@
 namespace korvanta::tools {
 
 RgbImage toRgbImage(const QImage& image);
+// Straight alpha, unpremultiplied by the program's own arithmetic rather than Qt's.
 RgbaImage toRgbaImage(const QImage& image);
 
 } // namespace korvanta::tools

@@ -75,7 +75,9 @@ QImage drawBanner() {
 }
 
 QImage drawIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
+    // Premultiplied: painting on straight alpha would have Qt unpremultiply every span it paints,
+    // with a rounding that depends on the processor.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -19,6 +19,12 @@ struct RgbaImage {
     std::vector<std::uint8_t> rgba; // red, green, blue, alpha (not premultiplied) per pixel
 };
 
+struct PremultipliedRgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba; // red, green, blue scaled by alpha, then alpha, per pixel
+};
+
 struct IndexedImage {
     int width = 0;
     int height = 0;

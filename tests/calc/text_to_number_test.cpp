@@ -107,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"1.7976931348623158e308", 1.7976931348623157e308},
                       ReadCase{"1.7976931348623159e308", infinity}));
 
+// Values within a relative 2^-127 of the midpoint between two doubles but not on it, too close for
+// the truncated powers of five to tell the side, so that the exact comparison of value and midpoint
+// decides: just below and just above it, for large and for small numbers.
+INSTANTIATE_TEST_SUITE_P(
+    NearMidpoints, TextToNumber,
+    ::testing::Values(ReadCase{"5.46118624619341150695769e90", 5.461186246193411e+90},
+                      ReadCase{"1.76674197333560718778421e97", 1.7667419733356074e+97},
+                      ReadCase{"3.66203542704368063590348e-186", 3.6620354270436804e-186},
+                      ReadCase{"8.60202360389124071047681e-256", 8.602023603891241e-256}));
+
 TEST(TextToNumberExponent, IsLimitedTo5201) {
     EXPECT_EQ(textToNumber("1e99999999999999999999999"), infinity);
     EXPECT_EQ(bitsOf(textToNumber("1e-99999999999999999999999")), 0u);

@@ -148,7 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenIcon{"Compressed", changedIconBitmap(16, 2), DecodeFailure::Compressed},
         BrokenIcon{"ShorterHeader", changedIconBitmap(0, 12), DecodeFailure::UnsupportedHeader},
         BrokenIcon{"SixteenBits", changedIconBitmap(14, 16), DecodeFailure::UnsupportedDepth},
-        BrokenIcon{"ZeroWidth", changedIconBitmap(4, 0), DecodeFailure::NoPixels}),
+        BrokenIcon{"ZeroWidth", changedIconBitmap(4, 0), DecodeFailure::NoPixels},
+        // No pixels and so nothing after the header to read, rather than a colour table cut off.
+        // Header only, since with its rows the pixel store would refuse a zero height all the same.
+        BrokenIcon{"ZeroHeightHeaderOnly",
+                   [] {
+                       Bytes bitmap = builders::makeIconBitmap(fourBitIcon(32));
+                       bitmap[8] = 0; // the height field held 64, the colour rows and the mask's
+                       bitmap.resize(40);
+                       return iconWith(bitmap);
+                   }(),
+                   DecodeFailure::NoPixels}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::uint8_t> pcxPattern(int width, int height) {
