@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/pixel_layout.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -27,14 +29,6 @@ template <typename T> struct UnfilledAllocator : std::allocator<T> {
 using PixelBytes = std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>>;
 
 enum class PictureFormat { Unrecognised, Bmp, Jpeg, Icon, Cursor, Gif, Pcx8, Pcx1 };
-
-// How the pixels of a decoded picture are laid out in memory.
-enum class PixelLayout {
-    Rgb24,    // red, green, blue per pixel (JPEG, BMP)
-    Indexed8, // one palette index per pixel (GIF, 8-bit PCX)
-    Mono1,    // one bit per pixel, most significant bit leftmost; palette[0], palette[1]
-    Rgba32,   // red, green, blue, alpha per pixel, not premultiplied (icons, cursors)
-};
 
 // A decoded picture: the result of decoding one complete image file.
 struct Picture {
