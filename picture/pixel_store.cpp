@@ -1,23 +1,11 @@
 #include "picture/pixel_store.h"
 
+#include "picture/pixel_layout.h"
+
 #include <cstring>
 #include <limits>
 
 namespace korvanta {
-
-std::int64_t rowBytesFor(PixelLayout layout, std::int64_t width) {
-    switch (layout) {
-    case PixelLayout::Rgb24:
-        return width * 3;
-    case PixelLayout::Indexed8:
-        return (width + 3) / 4 * 4;
-    case PixelLayout::Mono1:
-        return (width + 31) / 32 * 4;
-    case PixelLayout::Rgba32:
-        return width * 4;
-    }
-    return 0;
-}
 
 namespace {
 enum class Fill { Zeros, Nothing };

@@ -9,10 +9,6 @@
 
 namespace korvanta {
 
-// Bytes per row for a layout: tightly packed for the colour layouts, padded to 4 bytes for the
-// indexed and monochrome ones.
-std::int64_t rowBytesFor(PixelLayout layout, std::int64_t width);
-
 // Gives the picture its size and layout and a zero-filled pixel store. The reason it is refused,
 // with the picture left without pixels, when a side is not positive or the size is over the limit;
 // none when it is made. Running out of memory follows the rule beside RecoverableAllocation.

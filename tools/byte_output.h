@@ -28,6 +28,12 @@ inline void appendBigEndian32(Bytes& out, std::uint32_t value) {
     appendBigEndian16(out, value & 0xFFFF);
 }
 
+// Byte strings that start with a text are made from it rather than appended to while empty: GCC 12
+// at -O3 cannot see that growing an empty vector moves no old bytes, and warns of an overflow.
+inline Bytes bytesOfText(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
 inline void appendText(Bytes& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
 }

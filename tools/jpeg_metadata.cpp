@@ -52,8 +52,7 @@ void appendS15Fixed16(Bytes& out, double value) {
 }
 
 Bytes xyzTag(double x, double y, double z) {
-    Bytes tag;
-    appendText(tag, "XYZ ");
+    Bytes tag = bytesOfText("XYZ ");
     appendBigEndian32(tag, 0);
     appendS15Fixed16(tag, x);
     appendS15Fixed16(tag, y);
@@ -62,8 +61,7 @@ Bytes xyzTag(double x, double y, double z) {
 }
 
 Bytes gammaCurveTag(double gamma) {
-    Bytes tag;
-    appendText(tag, "curv");
+    Bytes tag = bytesOfText("curv");
     appendBigEndian32(tag, 0);
     appendBigEndian32(tag, 1);
     appendBigEndian16(tag, unsigned(gamma * 256.0 + 0.5));
@@ -72,8 +70,7 @@ Bytes gammaCurveTag(double gamma) {
 }
 
 Bytes textDescriptionTag(std::string_view text) {
-    Bytes tag;
-    appendText(tag, "desc");
+    Bytes tag = bytesOfText("desc");
     appendBigEndian32(tag, 0);
     appendBigEndian32(tag, std::uint32_t(text.size() + 1));
     appendText(tag, text);
@@ -87,8 +84,7 @@ Bytes textDescriptionTag(std::string_view text) {
 }
 
 Bytes copyrightTag(std::string_view text) {
-    Bytes tag;
-    appendText(tag, "text");
+    Bytes tag = bytesOfText("text");
     appendBigEndian32(tag, 0);
     appendText(tag, text);
     tag.push_back(0);
@@ -125,8 +121,7 @@ Bytes exifPayload(const ExifFields& fields) {
 }
 
 Bytes photoshopPayload(int dotsPerInch) {
-    Bytes payload;
-    appendText(payload, "Photoshop 3.0");
+    Bytes payload = bytesOfText("Photoshop 3.0");
     payload.push_back(0);
     appendText(payload, "8BIM");
     appendBigEndian16(payload, 0x03ED); // resolution information
@@ -141,8 +136,7 @@ Bytes photoshopPayload(int dotsPerInch) {
 }
 
 Bytes xmpPayload() {
-    Bytes payload;
-    appendText(payload, "http://ns.adobe.com/xap/1.0/");
+    Bytes payload = bytesOfText("http://ns.adobe.com/xap/1.0/");
     payload.push_back(0);
     appendText(payload, "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
                         "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
@@ -205,8 +199,7 @@ Bytes iccProfilePayload() {
     appendS15Fixed16(header, 0.8249);
     std::copy(header.begin(), header.end(), profile.begin());
 
-    Bytes payload;
-    appendText(payload, "ICC_PROFILE");
+    Bytes payload = bytesOfText("ICC_PROFILE");
     payload.push_back(0);
     payload.push_back(1); // this chunk
     payload.push_back(1); // of one

@@ -43,7 +43,7 @@ std::vector<std::string> makeTexts(TextSet set) {
             break;
         case TextSet::twentyFiveDigits: {
             std::string digits = digitsOf(random, 25);
-            digits.insert(1 + random() % 24, ".");
+            digits.insert(1 + random() % 24, 1, '.');
             texts.push_back(digits);
             break;
         }

@@ -1,6 +1,7 @@
 #include "picture/box/picture_box.h"
 #include "picture/box/picture_painter.h"
 #include "picture/box/placement.h"
+#include "picture/pixel_store.h"
 
 #include <QApplication>
 #include <QImage>
@@ -105,6 +106,45 @@ void BM_ReduceOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReduceOnly)->Unit(benchmark::kMillisecond);
+
+// The diagram as the decoders of other kinds lay it out: black lines on white, opaque.
+Picture lineDiagramAs(PixelLayout layout) {
+    Picture picture;
+    allocatePixels(picture, pictureWidth, pictureHeight, layout, DecodeLimits{});
+    picture.palette[0] = 0xFFFFFF;
+    picture.palette[1] = 0x000000;
+    for (int y = 0; y < pictureHeight; ++y) {
+        std::uint8_t* row = &picture.pixels[std::size_t(y) * picture.bytesPerRow];
+        for (int x = 0; x < pictureWidth; ++x) {
+            const bool line = onThinLine(x, y);
+            if (layout == PixelLayout::Indexed8) {
+                row[x] = line;
+            } else if (layout == PixelLayout::Mono1) {
+                row[x / 8] = std::uint8_t(row[x / 8] | line << (7 - x % 8));
+            } else {
+                std::fill_n(row + x * 4, 3, line ? 0x00 : 0xFF);
+                row[x * 4 + 3] = 0xFF;
+            }
+        }
+    }
+    return picture;
+}
+
+// The reduction alone of a palette or transparent picture, which is expanded row by row first.
+void BM_ReduceOnlyExpanded(benchmark::State& state, PixelLayout layout) {
+    const Picture picture = lineDiagramAs(layout);
+    std::vector<std::uint32_t> reduced(std::size_t(746) * 560);
+    for (auto _ : state) {
+        resamplePicture(picture, 746, 560, {0, 0, 746, 560}, Resampling::AreaAverage,
+                        reduced.data(), 746);
+        benchmark::DoNotOptimize(reduced.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_ReduceOnlyExpanded, indexed8, PixelLayout::Indexed8)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReduceOnlyExpanded, mono1, PixelLayout::Mono1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReduceOnlyExpanded, rgba32, PixelLayout::Rgba32)
+    ->Unit(benchmark::kMillisecond);
 
 // The reference: Qt's own smooth reduction of the same 24-bit picture.
 void BM_QtSmoothScaled(benchmark::State& state) {

@@ -33,6 +33,8 @@ PictureBox::PictureBox(const PictureBoxDefinition& definition, const QRect& rect
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
     animationTimer_->setSingleShot(true);
+    // Found by this name where the time of an animation is driven instead of waited for.
+    animationTimer_->setObjectName(QStringLiteral("animationTimer"));
     connect(animationTimer_, &QTimer::timeout, this, [this] { showNextAnimationImage(); });
 
     playAnimation_ = definition.playAnimation;

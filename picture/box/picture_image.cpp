@@ -1,6 +1,7 @@
 #include "picture/box/picture_image.h"
 
 #include "picture/box/resample.h"
+#include "picture/pixel_layout.h"
 
 namespace korvanta {
 
@@ -14,18 +15,13 @@ QList<QRgb> colourTable(const Picture& picture, int entries) {
     return table;
 }
 
-QImage::Format imageFormatOf(PixelLayout layout) {
-    switch (layout) {
-    case PixelLayout::Rgb24:
-        return QImage::Format_RGB888;
-    case PixelLayout::Indexed8:
-        return QImage::Format_Indexed8;
-    case PixelLayout::Mono1:
-        return QImage::Format_Mono;
-    case PixelLayout::Rgba32:
-        return QImage::Format_RGBA8888;
+// Qt's formats read the rows as they are: Format_Mono from the most significant bit, the 24- and
+// 32-bit formats red first.
+QImage::Format imageFormatOf(const RowFormat& format) {
+    if (format.paletteColours > 0) {
+        return format.bitsPerPixel == 1 ? QImage::Format_Mono : QImage::Format_Indexed8;
     }
-    return QImage::Format_Invalid;
+    return format.alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
 }
 
 } // namespace
@@ -37,12 +33,10 @@ QImage imageOverPicture(const Picture& picture) {
     // QImage only reads through this pointer: painting never writes into a source image. The
     // writable constructor keeps QImage from copying the pixels when the colour table is set.
     auto* pixels = const_cast<uchar*>(picture.pixels.data());
-    QImage image(pixels, picture.width, picture.height, picture.bytesPerRow,
-                 imageFormatOf(picture.layout));
-    if (picture.layout == PixelLayout::Indexed8) {
-        image.setColorTable(colourTable(picture, 256));
-    } else if (picture.layout == PixelLayout::Mono1) {
-        image.setColorTable(colourTable(picture, 2));
+    const RowFormat& format = rowFormatOf(picture.layout);
+    QImage image(pixels, picture.width, picture.height, picture.bytesPerRow, imageFormatOf(format));
+    if (format.paletteColours > 0) {
+        image.setColorTable(colourTable(picture, format.paletteColours));
     }
     return image;
 }

@@ -2,6 +2,7 @@
 
 #include "picture/box/resample_weights.h"
 #include "picture/box/weigh_row_avx2.h"
+#include "picture/pixel_layout.h"
 
 #include <algorithm>
 #include <optional>
@@ -89,20 +90,6 @@ AxisTaps axisTaps(Resampling resampling, int sourceSize, int targetSize, int beg
                : pixelSelectionTaps(sourceSize, targetSize, begin, end, weightBits);
 }
 
-int minimumBytesPerRow(const Picture& picture) {
-    switch (picture.layout) {
-    case PixelLayout::Rgb24:
-        return picture.width * 3;
-    case PixelLayout::Indexed8:
-        return picture.width;
-    case PixelLayout::Mono1:
-        return (picture.width + 7) / 8;
-    case PixelLayout::Rgba32:
-        return picture.width * 4;
-    }
-    return 0;
-}
-
 void putRgb(std::uint8_t* out, std::uint32_t rgb) {
     out[0] = std::uint8_t(rgb >> 16);
     out[1] = std::uint8_t(rgb >> 8);
@@ -113,36 +100,64 @@ std::uint8_t premultiplied(std::uint8_t channel, std::uint8_t alpha) {
     return std::uint8_t((unsigned(channel) * alpha + 127) / 255);
 }
 
+// The colours of palette indexes of `Bits` bits, packed from the most significant bit of each byte.
+template <int Bits>
+void expandIndexes(const Picture& picture, const std::uint8_t* row, int begin, int width,
+                   std::vector<std::uint8_t>& expanded) {
+    constexpr int perByte = 8 / Bits;
+    constexpr unsigned mask = (1u << Bits) - 1;
+    for (int x = 0; x < width; ++x) {
+        const int column = begin + x;
+        const int shift = (perByte - 1 - column % perByte) * Bits;
+        const unsigned index = (row[column / perByte] >> shift) & mask;
+        putRgb(&expanded[std::size_t(x) * 3], picture.palette[index]);
+    }
+}
+
+// Writes through the vector rather than a plain pointer: given a pointer, GCC vectorises this loop
+// into code slower than one pixel at a time (BM_ReduceOnlyExpanded/rgba32 in bench_picbox).
+void premultiplyRgba(const std::uint8_t* row, int begin, int width,
+                     std::vector<std::uint8_t>& expanded) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t* pixel = row + std::size_t(begin + x) * 4;
+        std::uint8_t* out = &expanded[std::size_t(x) * 4];
+        out[0] = premultiplied(pixel[0], pixel[3]);
+        out[1] = premultiplied(pixel[1], pixel[3]);
+        out[2] = premultiplied(pixel[2], pixel[3]);
+        out[3] = pixel[3];
+    }
+}
+
+// The rows sourceRow reads: 24-bit colour, 32-bit colour with alpha, palette indexes of 1 or 8
+// bits.
+constexpr bool readableRow(const RowFormat& format) {
+    if (format.paletteColours > 0) {
+        return format.bitsPerPixel == 1 || format.bitsPerPixel == 8;
+    }
+    return format.bitsPerPixel == (format.alpha ? 32 : 24);
+}
+static_assert(std::ranges::all_of(rowFormats, readableRow), "a layout the reduction cannot read");
+
+// Rows of red, green and blue bytes are what the vertical pass reads: they need no copy.
+constexpr bool readInPlace(const RowFormat& format) {
+    return format.paletteColours == 0 && !format.alpha;
+}
+
 // Columns [begin, begin + width) of source row y, as 3 (red, green, blue) or 4 (premultiplied
 // red, green, blue, alpha) bytes a pixel. 24-bit rows are read in place; others are expanded.
 const std::uint8_t* sourceRow(const Picture& picture, int y, int begin, int width,
                               std::vector<std::uint8_t>& expanded) {
     const std::uint8_t* row = picture.pixels.data() + std::size_t(y) * picture.bytesPerRow;
-    switch (picture.layout) {
-    case PixelLayout::Rgb24:
+    const RowFormat& format = rowFormatOf(picture.layout);
+    if (readInPlace(format)) {
         return row + std::size_t(begin) * 3;
-    case PixelLayout::Indexed8:
-        for (int x = 0; x < width; ++x) {
-            putRgb(&expanded[std::size_t(x) * 3], picture.palette[row[begin + x]]);
-        }
-        break;
-    case PixelLayout::Mono1:
-        for (int x = 0; x < width; ++x) {
-            const int column = begin + x;
-            const int bit = (row[column / 8] >> (7 - column % 8)) & 1;
-            putRgb(&expanded[std::size_t(x) * 3], picture.palette[bit]);
-        }
-        break;
-    case PixelLayout::Rgba32:
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t* pixel = row + std::size_t(begin + x) * 4;
-            std::uint8_t* out = &expanded[std::size_t(x) * 4];
-            out[0] = premultiplied(pixel[0], pixel[3]);
-            out[1] = premultiplied(pixel[1], pixel[3]);
-            out[2] = premultiplied(pixel[2], pixel[3]);
-            out[3] = pixel[3];
-        }
-        break;
+    }
+    if (format.alpha) {
+        premultiplyRgba(row, begin, width, expanded);
+    } else if (format.bitsPerPixel == 1) {
+        expandIndexes<1>(picture, row, begin, width, expanded);
+    } else {
+        expandIndexes<8>(picture, row, begin, width, expanded);
     }
     return expanded.data();
 }
@@ -235,7 +250,7 @@ void resampleChannels(const Picture& picture, const AxisTaps& columns, const Axi
                       std::uint32_t* out, std::ptrdiff_t outStride, VectorWidth width) {
     const int sourceWidth = columns.sourceEnd - columns.sourceBegin;
     const std::size_t rowValues = std::size_t(sourceWidth) * Channels;
-    std::vector<std::uint8_t> expanded(picture.layout == PixelLayout::Rgb24 ? 0 : rowValues);
+    std::vector<std::uint8_t> expanded(readInPlace(rowFormatOf(picture.layout)) ? 0 : rowValues);
     std::vector<int> columnPairs;
     std::vector<std::uint32_t> columnWeights;
     std::optional<WeighRowAvx2> avx2;
@@ -280,14 +295,14 @@ void resampleChannels(const Picture& picture, const AxisTaps& columns, const Axi
 
 bool hasCompletePixels(const Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
-        picture.bytesPerRow < minimumBytesPerRow(picture)) {
+        picture.bytesPerRow < packedRowBytes(picture.layout, picture.width)) {
         return false;
     }
     return picture.pixels.size() / std::size_t(picture.bytesPerRow) >= std::size_t(picture.height);
 }
 
 bool hasAlphaChannel(const Picture& picture) {
-    return picture.layout == PixelLayout::Rgba32;
+    return rowFormatOf(picture.layout).alpha;
 }
 
 void resamplePicture(const Picture& picture, int targetWidth, int targetHeight, TargetRegion region,

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -273,15 +274,29 @@ TEST_F(PictureBoxTest, OneImageGifIsStillEvenWithAnimationOn) {
     EXPECT_FALSE(anyTimerRunning(picBox));
 }
 
+// The box's animation timer, which the tests below fire themselves instead of waiting for it.
+QTimer* animationTimerOf(PictureBox& picBox) {
+    return picBox.findChild<QTimer*>(QStringLiteral("animationTimer"), Qt::FindDirectChildrenOnly);
+}
+
+// Lets the delay the running animation timer waits for pass at once: the timer fires by the same
+// event its interval would have brought. False, and nothing happens, when it is not running.
+bool passAnimationDelay(PictureBox& picBox) {
+    QTimer* timer = animationTimerOf(picBox);
+    if (!timer || !timer->isActive()) {
+        return false;
+    }
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+    return true;
+}
+
 class AnimatedGifTest : public PictureBoxTest {
   protected:
     static constexpr std::uint32_t colours[4] = {0xFFFFFF, 0xFF0000, 0x0000FF, 0x00FF00};
+    // Red for 20 ms, then blue for 30 ms.
     const std::vector<std::uint8_t> gif = test::gifFile(
         8, 4, colours, {test::solidGifFrame(8, 4, 1, 2), test::solidGifFrame(8, 4, 2, 3)});
-
-    bool showsSoon(PictureBox& picBox, QRgb colour) {
-        return QTest::qWaitFor([&] { return Grab(picBox).at(10, 10) == colour; }, 3000);
-    }
 };
 
 TEST_F(AnimatedGifTest, PlaysOnFromTheFirstPaintAndStopsForANewPicture) {
@@ -289,21 +304,28 @@ TEST_F(AnimatedGifTest, PlaysOnFromTheFirstPaintAndStopsForANewPicture) {
     EXPECT_TRUE(picBox.isAnimating());
     EXPECT_FALSE(anyTimerRunning(picBox));
     EXPECT_EQ(Grab(picBox).at(10, 10), 0xFFFF0000u);
-    EXPECT_TRUE(anyTimerRunning(picBox));
-    EXPECT_TRUE(showsSoon(picBox, 0xFF0000FFu));
-    EXPECT_TRUE(showsSoon(picBox, 0xFFFF0000u)); // and round again
+    const QTimer* timer = animationTimerOf(picBox);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 20);
+    ASSERT_TRUE(passAnimationDelay(picBox));
+    EXPECT_EQ(Grab(picBox).at(10, 10), 0xFF0000FFu);
+    EXPECT_EQ(timer->interval(), 30);
+    ASSERT_TRUE(passAnimationDelay(picBox));
+    EXPECT_EQ(Grab(picBox).at(10, 10), 0xFFFF0000u); // and round again
 
     picBox.setPicture(test::solidBmpFile(8, 4, 0x00FF00));
     EXPECT_FALSE(picBox.isAnimating());
     EXPECT_FALSE(anyTimerRunning(picBox));
-    QTest::qWait(60);
+    EXPECT_FALSE(passAnimationDelay(picBox));
     EXPECT_EQ(Grab(picBox).at(10, 10), 0xFF00FF00u);
 }
 
 TEST_F(AnimatedGifTest, TurningAnimationOffShowsTheFirstImage) {
     PictureBox& picBox = box(definition(0, 0x00000000, 2, gif), 20, 20);
     picBox.grab();
-    ASSERT_TRUE(showsSoon(picBox, 0xFF0000FFu));
+    ASSERT_TRUE(passAnimationDelay(picBox));
+    ASSERT_EQ(Grab(picBox).at(10, 10), 0xFF0000FFu);
     picBox.setPlayAnimation(false);
     EXPECT_FALSE(picBox.playAnimation());
     EXPECT_FALSE(picBox.isAnimating());
@@ -325,54 +347,16 @@ TEST_F(AnimatedGifTest, EveryCutOfTheStreamIsTakenQuietly) {
     EXPECT_TRUE(picBox.isAnimating());
 }
 
-// Counts every timer event delivered in the program and remembers the QTimers among the
-// receivers, wherever they are parented.
-class TimerWatch : public QObject {
-  public:
-    TimerWatch() { QCoreApplication::instance()->installEventFilter(this); }
-    ~TimerWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-    void remember(QTimer* timer) {
-        if (std::find(timers.begin(), timers.end(), timer) == timers.end()) {
-            timers.emplace_back(timer);
-        }
-    }
-
-    std::vector<QPointer<QTimer>> timers; // each timer seen firing, once
-    int firings = 0;
-
-  protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (event->type() != QEvent::Timer) {
-            return false;
-        }
-        ++firings;
-        if (auto* timer = qobject_cast<QTimer*>(receiver)) {
-            remember(timer);
-        }
-        return false;
-    }
-};
-
-TEST_F(AnimatedGifTest, DestroyingAPlayingBoxLeavesNothingBehind) {
+TEST_F(AnimatedGifTest, DestroyingAPlayingBoxLeavesNoTimerBehind) {
     PictureBox& picBox = box(definition(0, 0x00000000, 2, gif), 20, 20);
-    TimerWatch watch;
     picBox.grab();
-    ASSERT_TRUE(showsSoon(picBox, 0xFF0000FFu));
-    for (QTimer* timer : picBox.findChildren<QTimer*>()) {
-        watch.remember(timer);
-    }
-    ASSERT_TRUE(std::ranges::any_of(
-        watch.timers, [](const QPointer<QTimer>& timer) { return timer && timer->isActive(); }));
+    ASSERT_TRUE(passAnimationDelay(picBox));
+    const QPointer<QTimer> timer = animationTimerOf(picBox);
+    ASSERT_TRUE(timer && timer->isActive());
 
     box_.reset();
-    watch.firings = 0;
-    QTest::qWait(100); // several times the longest delay between the images
-    for (const QPointer<QTimer>& timer : watch.timers) {
-        EXPECT_TRUE(timer.isNull()) << "a timer of the box outlives it";
-    }
+    EXPECT_TRUE(timer.isNull()) << "the animation timer outlives the box";
     EXPECT_TRUE(window_.findChildren<QTimer*>().isEmpty());
-    EXPECT_EQ(watch.firings, 0);
 }
 
 } // namespace

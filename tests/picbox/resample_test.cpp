@@ -1,8 +1,11 @@
 #include "picture/box/resample.h"
+#include "picture/box/weigh_row_avx2.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 namespace korvanta {
 namespace {
@@ -29,18 +32,45 @@ void setPixel(Picture& picture, int x, int y, std::uint32_t colour) {
     pixel[2] = std::uint8_t(colour);
 }
 
-std::vector<std::uint32_t> resampled(const Picture& picture, int width, int height,
-                                     Resampling resampling) {
-    std::vector<std::uint32_t> out(std::size_t(width) * height, 0xDEADBEEF);
-    resamplePicture(picture, width, height, {0, 0, width, height}, resampling, out.data(), width);
-    return out;
-}
-
 int green(std::uint32_t pixel) {
     return int(pixel >> 8 & 0xFF);
 }
 
-TEST(Resample, UniformColourStaysUniformAtAnySize) {
+// The horizontal pass comes in several widths of vector instructions, which must give the same
+// pixels: every case runs at each width this processor has.
+struct PinnedWidth {
+    const char* name;
+    VectorWidth width;
+    bool needsAvx2; // the widest vectors are AVX2 only where the processor has them
+};
+
+void PrintTo(const PinnedWidth& pinned, std::ostream* out) {
+    *out << pinned.name;
+}
+
+class Resample : public testing::TestWithParam<PinnedWidth> {
+  protected:
+    void SetUp() override {
+        if (GetParam().needsAvx2 && !avx2Available()) {
+            GTEST_SKIP() << "this processor has no AVX2";
+        }
+    }
+
+    void resampleInto(const Picture& picture, int width, int height, TargetRegion region,
+                      Resampling resampling, std::uint32_t* out, std::ptrdiff_t outStride) const {
+        resamplePicture(picture, width, height, region, resampling, out, outStride,
+                        GetParam().width);
+    }
+
+    std::vector<std::uint32_t> resampled(const Picture& picture, int width, int height,
+                                         Resampling resampling) const {
+        std::vector<std::uint32_t> out(std::size_t(width) * height, 0xDEADBEEF);
+        resampleInto(picture, width, height, {0, 0, width, height}, resampling, out.data(), width);
+        return out;
+    }
+};
+
+TEST_P(Resample, UniformColourStaysUniformAtAnySize) {
     const Picture picture = rgbPicture(7, 5, 0x3080C0);
     const std::pair<int, int> sizes[] = {{7, 5}, {3, 2}, {1, 1}, {20, 13}, {2, 11}};
     for (Resampling resampling : {Resampling::AreaAverage, Resampling::PixelSelection}) {
@@ -52,7 +82,7 @@ TEST(Resample, UniformColourStaysUniformAtAnySize) {
     }
 }
 
-TEST(Resample, AreaAverageWeighsSourcePixelsByCoverage) {
+TEST_P(Resample, AreaAverageWeighsSourcePixelsByCoverage) {
     Picture row = rgbPicture(3, 1, 0);
     setPixel(row, 1, 0, 0x005A00); // 90
     setPixel(row, 2, 0, 0x00FF00); // 255
@@ -62,7 +92,7 @@ TEST(Resample, AreaAverageWeighsSourcePixelsByCoverage) {
 }
 
 // Even a reduction far beyond the weights' precision averages every source row and column.
-TEST(Resample, StrongReductionStillAverages) {
+TEST_P(Resample, StrongReductionStillAverages) {
     Picture stripes = rgbPicture(1000, 1000, 0);
     for (int y = 0; y < 1000; ++y) {
         for (int x = 0; x < 1000; ++x) {
@@ -77,7 +107,7 @@ TEST(Resample, StrongReductionStillAverages) {
     }
 }
 
-TEST(Resample, PixelSelectionDropsAndRepeatsColumns) {
+TEST_P(Resample, PixelSelectionDropsAndRepeatsColumns) {
     Picture row = rgbPicture(4, 1, 0);
     for (int x = 0; x < 4; ++x) {
         setPixel(row, x, 0, std::uint32_t(x * 10) << 8);
@@ -93,7 +123,7 @@ TEST(Resample, PixelSelectionDropsAndRepeatsColumns) {
 
 // A diagram of one-pixel lines reduced to less than half its size must keep every line: a line
 // split between two target columns still darkens one of them by more than a fifth.
-TEST(Resample, ThinLinesSurviveReduction) {
+TEST_P(Resample, ThinLinesSurviveReduction) {
     Picture diagram = rgbPicture(1600, 1200, 0xFFFFFF);
     for (int x = 25; x < 1600; x += 50) {
         for (int y = 0; y < 1200; ++y) {
@@ -110,7 +140,7 @@ TEST(Resample, ThinLinesSurviveReduction) {
     EXPECT_EQ(green(middleRow[50 * 746 / 1600]), 255); // between two lines
 }
 
-TEST(Resample, RegionMatchesTheSameAreaOfTheWholeResult) {
+TEST_P(Resample, RegionMatchesTheSameAreaOfTheWholeResult) {
     Picture picture = rgbPicture(37, 23, 0);
     for (int y = 0; y < 23; ++y) {
         for (int x = 0; x < 37; ++x) {
@@ -124,8 +154,8 @@ TEST(Resample, RegionMatchesTheSameAreaOfTheWholeResult) {
             const TargetRegion region{target.width / 3, target.height / 4, target.width / 2,
                                       target.height / 2};
             std::vector<std::uint32_t> part(std::size_t(region.width) * region.height);
-            resamplePicture(picture, target.width, target.height, region, resampling, part.data(),
-                            region.width);
+            resampleInto(picture, target.width, target.height, region, resampling, part.data(),
+                         region.width);
             for (int y = 0; y < region.height; ++y) {
                 for (int x = 0; x < region.width; ++x) {
                     ASSERT_EQ(part[y * region.width + x],
@@ -137,7 +167,7 @@ TEST(Resample, RegionMatchesTheSameAreaOfTheWholeResult) {
     }
 }
 
-TEST(Resample, IndexedAndMonoPixelsTakeTheirPaletteColours) {
+TEST_P(Resample, IndexedAndMonoPixelsTakeTheirPaletteColours) {
     Picture indexed;
     indexed.layout = PixelLayout::Indexed8;
     indexed.width = 2;
@@ -159,7 +189,7 @@ TEST(Resample, IndexedAndMonoPixelsTakeTheirPaletteColours) {
               (std::vector<std::uint32_t>{0xFF000000, 0xFFFFFFFF, 0xFF000000}));
 }
 
-TEST(Resample, TransparencyComesOutPremultiplied) {
+TEST_P(Resample, TransparencyComesOutPremultiplied) {
     Picture icon;
     icon.layout = PixelLayout::Rgba32;
     icon.width = 2;
@@ -172,7 +202,7 @@ TEST(Resample, TransparencyComesOutPremultiplied) {
     EXPECT_EQ(averaged[0], 0x40400000u);
 }
 
-TEST(Resample, WritesNothingForIncompletePixelsOrRegionsOutsideTheTarget) {
+TEST_P(Resample, WritesNothingForIncompletePixelsOrRegionsOutsideTheTarget) {
     Picture cut = rgbPicture(10, 10, 0x123456);
     cut.pixels.resize(cut.pixels.size() - 1);
     EXPECT_EQ(resampled(cut, 5, 5, Resampling::AreaAverage)[0], 0xDEADBEEFu);
@@ -181,10 +211,15 @@ TEST(Resample, WritesNothingForIncompletePixelsOrRegionsOutsideTheTarget) {
     std::uint32_t out = 0xDEADBEEF;
     const TargetRegion outside[] = {{4, 0, 2, 1}, {-1, 0, 1, 1}, {0, 0, 0, 1}, {0, 4, 1, 2}};
     for (const TargetRegion& region : outside) {
-        resamplePicture(picture, 5, 5, region, Resampling::AreaAverage, &out, 1);
+        resampleInto(picture, 5, 5, region, Resampling::AreaAverage, &out, 1);
         EXPECT_EQ(out, 0xDEADBEEFu);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(VectorWidths, Resample,
+                         testing::Values(PinnedWidth{"Avx2", VectorWidth::Widest, true},
+                                         PinnedWidth{"Sse2", VectorWidth::Sse2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvanta
