@@ -46,7 +46,7 @@ bool VirtualDesktop::startServer() {
             return false;
         }
     }
-    display_ = ":" + server_.readLine().trimmed().toStdString();
+    display_ = ':' + server_.readLine().trimmed().toStdString();
     return display_.size() > 1;
 }
 
