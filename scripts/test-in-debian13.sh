@@ -82,10 +82,11 @@ clean_up() {
     kill -- "-$pid" 2>/dev/null || true
   done
   # Daemons that left the process group of the run still have the root as theirs.
+  local left
   for _ in 1 2 3; do
-    mapfile -t in_root_pids < <(processes_in_root)
-    [ ${#in_root_pids[@]} -eq 0 ] && break
-    kill -KILL "${in_root_pids[@]}" 2>/dev/null || true
+    mapfile -t left < <(processes_in_root)
+    [ ${#left[@]} -eq 0 ] && break
+    kill -KILL "${left[@]}" 2>/dev/null || true
     sleep 1
   done
   local index

@@ -122,12 +122,7 @@ bool FormWindow::event(QEvent* event) {
             passActivationToModalWindow(*this);
         } else if (const QWidget* focused = focusWidget();
                    focused == nullptr || !focused->isVisibleTo(this)) {
-            giveActivationFocus(elements_, record_.focusWhenDeactivated);
-        }
-        break;
-    case QEvent::WindowDeactivate:
-        if (QWidget* focused = focusWidget(); focused != nullptr && focused != this) {
-            record_.focusWhenDeactivated = focused;
+            giveActivationFocus(elements_, record_.focusWhenDisabled);
         }
         break;
     case QEvent::Move:

@@ -22,7 +22,7 @@ void disableOthersFor(OpenWindow& modal) {
         // back when the window is activated again.
         if (QWidget* focused = other.window->focusWidget();
             focused != nullptr && focused != other.window) {
-            other.focusWhenDeactivated = focused;
+            other.focusWhenDisabled = focused;
         }
         modal.disabled.emplace_back(other.window, other.window->isEnabled());
         other.window->setEnabled(false);

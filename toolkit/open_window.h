@@ -19,9 +19,10 @@ struct OpenWindow {
     bool modal = false;
     // The windows a modal window disabled, each with its former enabled state.
     std::vector<std::pair<QPointer<QWidget>, bool>> disabled;
-    // The element's widget that had the focus when the window was last deactivated, or disabled;
-    // none once that element is gone.
-    QPointer<QWidget> focusWhenDeactivated;
+    // The element's widget that had the focus when a modal window disabled the window: Qt takes
+    // the focus away then, while a window deactivated otherwise keeps its own. None once that
+    // element is gone.
+    QPointer<QWidget> focusWhenDisabled;
     // A close request went ahead: the window takes no keys or focus events and waits to be
     // destroyed.
     bool tearingDown = false;

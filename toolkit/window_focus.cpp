@@ -51,9 +51,9 @@ void focusElement(WindowElements& elements, int element, Qt::FocusReason reason)
     }
 }
 
-void giveActivationFocus(WindowElements& elements, QWidget* focusWhenDeactivated) {
-    if (canTakeFocusBack(elements, focusWhenDeactivated)) {
-        focusWhenDeactivated->setFocus(Qt::ActiveWindowFocusReason);
+void giveActivationFocus(WindowElements& elements, QWidget* focusBefore) {
+    if (canTakeFocusBack(elements, focusBefore)) {
+        focusBefore->setFocus(Qt::ActiveWindowFocusReason);
     } else if (const auto first = firstFocus(focusEntries(elements))) {
         focusElement(elements, *first, Qt::ActiveWindowFocusReason);
     } else {

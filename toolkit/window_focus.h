@@ -19,10 +19,10 @@ std::vector<FocusEntry> focusEntries(const WindowElements& elements);
 // Gives the element the keyboard focus, if its kind takes it.
 void focusElement(WindowElements& elements, int element, Qt::FocusReason reason);
 
-// The focus on activation when no element holds it: the element that had the focus when the
-// window was last deactivated, if it still exists and can take it; otherwise the first
-// candidate, else the window itself.
-void giveActivationFocus(WindowElements& elements, QWidget* focusWhenDeactivated = nullptr);
+// The focus on activation when no element holds it: the element that had the focus before, if
+// one did and it still exists and can take it; otherwise the first candidate, else the window
+// itself.
+void giveActivationFocus(WindowElements& elements, QWidget* focusBefore = nullptr);
 
 // Tab (forward) and Shift+Tab.
 void moveFocus(WindowElements& elements, bool forward);
