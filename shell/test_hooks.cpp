@@ -111,14 +111,14 @@ void armTestHooks() {
     }
     if (hookChosen("out-of-memory")) {
         whenLoopRuns([] {
-            const std::size_t tooMuch = std::size_t{1} << 62;
+            volatile std::size_t tooMuch = outOfMemoryRequest;
             ::operator delete(::operator new(tooMuch));
         });
     }
     if (hookChosen("memory-inside-qt")) {
         whenLoopRuns([] {
             QByteArray bytes;
-            bytes.resize(qsizetype{memoryInsideQtRequest});
+            bytes.resize(static_cast<qsizetype>(memoryInsideQtRequest));
         });
     }
 }

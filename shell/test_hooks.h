@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace korvanta {
 
@@ -13,9 +15,17 @@ namespace korvanta {
 // addresses a window that is not defined, "out-of-memory" asks for more memory than there is,
 // "memory-inside-qt" has a Qt container grow by memoryInsideQtRequest bytes, which the tests'
 // address-space limit refuses.
-inline constexpr std::int64_t memoryInsideQtRequest = std::int64_t{1} << 33;
-// Room for the program's ordinary work, but half of what "memory-inside-qt" asks for.
-inline constexpr std::uint64_t memoryInsideQtAddressLimit = std::uint64_t{1} << 32;
+//
+// Above the largest object size of the C library on every word size, so that any machine refuses
+// it; kept from the compiler's sight where it is used, or it would warn of the size.
+inline constexpr std::size_t outOfMemoryRequest = std::numeric_limits<std::size_t>::max() / 4 * 3;
+// Qt's containers hold fewer than 2^31 bytes where pointers are 32 bits, so there both the request
+// and the limit are smaller; the limit leaves room for the program's ordinary work.
+inline constexpr bool wideAddresses = sizeof(void*) >= 8;
+inline constexpr std::int64_t memoryInsideQtRequest =
+    wideAddresses ? std::int64_t{1} << 33 : (std::int64_t{1} << 31) - (std::int64_t{1} << 20);
+inline constexpr std::uint64_t memoryInsideQtAddressLimit =
+    wideAddresses ? std::uint64_t{1} << 32 : std::uint64_t{1} << 30;
 static_assert(memoryInsideQtAddressLimit < std::uint64_t(memoryInsideQtRequest));
 
 std::function<void()> tracedRoutine(const char* name, void (*routine)());

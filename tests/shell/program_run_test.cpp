@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 
 namespace korvanta {
@@ -65,26 +66,52 @@ TEST(ProgramRun, ClosingMainWindowEndsWithCodeZeroAfterTheExitRoutine) {
                        "exitRoutine ran, windows open: 0\n");
 }
 
+void expectFatalError(const ProgramOutcome& run, const char* hook, std::string_view message) {
+    ASSERT_EQ(run.status, QProcess::NormalExit) << hook;
+    EXPECT_EQ(run.exitCode, 255) << hook;
+    EXPECT_NE(run.err.find(errorBox(message)), std::string::npos) << hook << run.err;
+    EXPECT_EQ(run.out, "startupRoutine ran, windows open: 0\n") << hook;
+}
+
+// Whether a lowered address-space limit takes effect here: qemu-user takes the request and keeps
+// the limit off, since the emulator's own memory would come under it.
+bool addressSpaceLimitHolds(rlim_t limit) {
+    rlimit before{};
+    getrlimit(RLIMIT_AS, &before);
+    if (before.rlim_max != RLIM_INFINITY && before.rlim_max < limit) {
+        return true;
+    }
+    const rlimit lowered{limit, before.rlim_max};
+    setrlimit(RLIMIT_AS, &lowered);
+    rlimit after{};
+    getrlimit(RLIMIT_AS, &after);
+    setrlimit(RLIMIT_AS, &before);
+    return after.rlim_cur == limit;
+}
+
 TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithStatus255WithoutTheExitRoutine) {
     struct Case {
         const char* hook;
         std::string message;
-        std::optional<rlim_t> addressSpace;
     };
-    // A failed request inside Qt does not say its size; the report shows 0, which no real
-    // request is.
     const Case cases[] = {
-        {"trace fatal", std::string(runtimeMessage::propertyWindowUnknown), std::nullopt},
-        {"trace out-of-memory", allocationFailedMessage(std::size_t{1} << 62), std::nullopt},
-        {"trace memory-inside-qt", allocationFailedMessage(0), rlim_t{memoryInsideQtAddressLimit}},
+        {"trace fatal", std::string(runtimeMessage::propertyWindowUnknown)},
+        {"trace out-of-memory", allocationFailedMessage(outOfMemoryRequest)},
     };
     for (const Case& c : cases) {
-        const ProgramOutcome run = runProgram(c.hook, c.addressSpace);
-        ASSERT_EQ(run.status, QProcess::NormalExit) << c.hook;
-        EXPECT_EQ(run.exitCode, 255) << c.hook;
-        EXPECT_NE(run.err.find(errorBox(c.message)), std::string::npos) << c.hook << run.err;
-        EXPECT_EQ(run.out, "startupRoutine ran, windows open: 0\n") << c.hook;
+        expectFatalError(runProgram(c.hook), c.hook, c.message);
     }
+}
+
+TEST(ProgramRun, FailedMemoryRequestInsideQtIsFatal) {
+    const auto limit = static_cast<rlim_t>(memoryInsideQtAddressLimit);
+    if (!addressSpaceLimitHolds(limit)) {
+        GTEST_SKIP() << "no address-space limit takes effect here";
+    }
+    // A failed request inside Qt does not say its size; the report shows 0, which no real
+    // request is.
+    const char* hook = "trace memory-inside-qt";
+    expectFatalError(runProgram(hook, limit), hook, allocationFailedMessage(0));
 }
 
 TEST(ProgramRun, RealProgramTakesNoHooksAndNoArguments) {
