@@ -20,6 +20,16 @@ check | grow) ;;
   ;;
 esac
 build=${KORVANTA_FUZZ_BUILD_DIR:-$root/build-fuzz}
+# clang's fuzzer and sanitizer runtimes are not built for every processor Debian has.
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, __SIZE_TYPE__) { return 0; }' \
+  >"$probe/probe.cpp"
+if ! clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" 2>"$probe/why"; then
+  echo "Fuzzing skipped: clang cannot build a libFuzzer target with the sanitizers on" \
+    "$(uname -m): $(head -n 1 "$probe/why")"
+  exit 0
+fi
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -7,6 +7,10 @@
 #            (./scripts/check-assets-reproducible.sh)
 #   all      the default: what the program, its package, tests, benchmarks, fuzz targets and
 #            screenshots need (./scripts/test.sh)
+# A Debian architecture after it (arm64, armhf, s390x, ...) asks for what building program,
+# package or tests for that architecture on this machine needs: the architecture added to dpkg
+# (multiarch), Debian's cross compiler, qemu-user to run what is built, and the architecture's own
+# libraries (./scripts/test-architecture.sh, ./scripts/make-deb.sh ARCH).
 set -euo pipefail
 
 program_packages=(
@@ -30,32 +34,86 @@ development_packages=(
   lintian
 )
 
-case ${1:-all} in
-program) packages=("${program_packages[@]}") ;;
-package) packages=("${program_packages[@]}" "${packaging_packages[@]}") ;;
-assets) packages=("${program_packages[@]}" "${emulation_packages[@]}") ;;
-all) packages=("${program_packages[@]}" "${packaging_packages[@]}" "${development_packages[@]}") ;;
-*)
-  echo "usage: $0 [program|package|assets|all]" >&2
+# For another architecture: the libraries the build links, by the architecture's package names.
+target_program_packages=(libc6-dev qt6-base-dev libgl-dev libjpeg62-turbo-dev)
+target_development_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libstb-dev libxcb1-dev libxcb-xtest0-dev
+)
+# What runs on this machine while building and testing for another architecture.
+cross_packages=(dpkg-dev qemu-user)
+cross_development_packages=(libjpeg-turbo-progs locales-all lintian)
+
+usage() {
+  echo "usage: $0 [program|package|assets|all] [ARCHITECTURE]" >&2
   exit 2
-  ;;
-esac
-
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
+}
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+updated=no
+
+# Installs those of the packages that are not installed yet.
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "Installing: ${missing[*]}"
+  if [ $updated = no ]; then
+    "${sudo[@]}" apt-get update -qq
+    updated=yes
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+what=${1:-all}
+architecture=${2:-}
+if [ -n "$architecture" ] && [ "$architecture" = "$(dpkg --print-architecture)" ]; then
+  architecture=
+fi
+
+if [ -n "$architecture" ]; then
+  # dpkg-architecture names the cross compiler.
+  install_missing dpkg-dev
+  if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+    echo "Adding the architecture $architecture to dpkg"
+    "${sudo[@]}" dpkg --add-architecture "$architecture"
+    updated=no
+  fi
+fi
+
+if [ -z "$architecture" ]; then
+  case $what in
+  program) packages=("${program_packages[@]}") ;;
+  package) packages=("${program_packages[@]}" "${packaging_packages[@]}") ;;
+  assets) packages=("${program_packages[@]}" "${emulation_packages[@]}") ;;
+  all) packages=("${program_packages[@]}" "${packaging_packages[@]}" "${development_packages[@]}") ;;
+  *) usage ;;
+  esac
+else
+  # The machine's own Qt gives the tools that run during the build (moc, uic).
+  packages=("${program_packages[@]}" "${cross_packages[@]}"
+    "g++-$(dpkg-architecture -a "$architecture" -q DEB_HOST_GNU_TYPE)")
+  case $what in
+  program) targets=("${target_program_packages[@]}") ;;
+  package)
+    packages+=("${packaging_packages[@]}" lintian)
+    targets=("${target_program_packages[@]}")
+    ;;
+  all)
+    packages+=("${packaging_packages[@]}" "${cross_development_packages[@]}")
+    targets=("${target_program_packages[@]}" "${target_development_packages[@]}")
+    ;;
+  *) usage ;;
+  esac
+  for package in "${targets[@]}"; do
+    packages+=("$package:$architecture")
+  done
+fi
+
+install_missing "${packages[@]}"

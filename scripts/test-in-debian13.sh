@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the test command (./scripts/test.sh) in a Debian 13 root on a Debian 12 machine, on a clean
-# clone of the commit checked out here. Needs root, or sudo.
+# clone of the commit checked out here. Needs root, or sudo. Another script of the clone may be
+# named instead, with its arguments:
+#   ./scripts/test-in-debian13.sh scripts/test-architecture.sh arm64 armhf s390x
 #
 # The root is made once with debootstrap, from the Debian archive that apt uses on this machine,
 # and kept in a folder outside the clone (KORVANTA_DEBIAN13_ROOT, by default
@@ -134,4 +136,7 @@ rm -rf "${cached_root:?}$clone_in_root"
 git clone --quiet --no-local "$source_tree" "$cached_root$clone_in_root"
 git -C "$cached_root$clone_in_root" checkout --quiet --detach "$commit"
 echo "Testing $commit on Debian $(cat "$cached_root/etc/debian_version")"
-run_in_root "$clone_in_root/scripts/test.sh"
+if [ $# -eq 0 ]; then
+  set -- scripts/test.sh
+fi
+run_in_root "$clone_in_root/$1" "${@:2}"

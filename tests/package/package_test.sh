@@ -6,7 +6,7 @@
 #              and the changelog of its version
 #   depends    it depends on Qt Widgets, libjpeg-turbo and a CJK font
 #   hardening  the program is PIE, with full RELRO, the stack protector, fortified calls and
-#              control flow protection, and no compiler notes
+#              its architecture's control flow protection, and no compiler notes
 #   lintian    lintian reports no error or warning, and none of the hardening or section tags
 set -euo pipefail
 mode=$1 stage=$2 build=$3 source=$4 id=$5
@@ -86,16 +86,38 @@ check_depends() {
     done
 }
 
+# The tools that read the program's machine code: the machine's own, or for a package of another
+# architecture, those of Debian's cross binutils.
+binutils_prefix() {
+    local architecture=$1
+    if [ "$architecture" != "$(dpkg --print-architecture)" ]; then
+        echo "$(dpkg-architecture -a "$architecture" -q DEB_HOST_GNU_TYPE)-"
+    fi
+}
+
+# The control flow protection of each architecture, as Debian's hardening gives it there
+# (dpkg-buildflags, feature branch): the option, and the instruction that starts every function
+# reachable indirectly. Other architectures have none.
+control_flow_protection() {
+    case $1 in
+    amd64 | i386) echo "-fcf-protection endbr(64|32)" ;;
+    arm64) echo "-mbranch-protection=standard (bti|paciasp)" ;;
+    esac
+}
+
 check_hardening() {
-    local program=$stage/hardening/usr/bin/korvanta
+    local program=$stage/hardening/usr/bin/korvanta deb architecture prefix
+    deb=$(package)
+    architecture=$(dpkg-deb --field "$deb" Architecture)
+    prefix=$(binutils_prefix "$architecture")
     rm -rf "$stage/hardening"
-    dpkg-deb --extract "$(package)" "$stage/hardening"
+    dpkg-deb --extract "$deb" "$stage/hardening"
     local header dynamic segments symbols sections
     header=$(readelf --file-header "$program")
     dynamic=$(readelf --dynamic "$program")
     segments=$(readelf --program-headers "$program")
     sections=$(readelf --section-headers "$program")
-    symbols=$(nm --dynamic --undefined-only "$program")
+    symbols=$("${prefix}nm" --dynamic --undefined-only "$program")
 
     grep -q 'Type: *DYN' <<<"$header" || fail "the program is no position independent executable"
     grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "the program is not marked PIE"
@@ -104,14 +126,29 @@ check_hardening() {
     grep -q ' __stack_chk_fail' <<<"$symbols" || fail "the program has no stack protector"
     grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$symbols" || fail "the program calls no fortified function"
     ! grep -q ' \.comment ' <<<"$sections" || fail "the program keeps its .comment section"
-    # Control flow protection starts every function that may be reached indirectly with endbr64.
-    local entries
-    entries=$(objdump --disassemble "$program" | grep -c 'endbr64' || true)
-    [ "$entries" -gt 100 ] || fail "the program has no control flow protection ($entries endbr64)"
 
     grep -E 'FLAGS|RELRO' <<<"$dynamic$segments"
     grep -E ' __stack_chk_fail| __[a-z_]+_chk' <<<"$symbols"
-    echo "endbr64: $entries"
+
+    local option marks entries flags
+    read -r option marks <<<"$(control_flow_protection "$architecture")"
+    # A newer dpkg-buildflags that asks for protection this check does not know fails here, so
+    # that the check is brought up to date rather than passing without it.
+    flags=$(DEB_HOST_ARCH=$architecture DEB_BUILD_MAINT_OPTIONS=hardening=+all \
+        dpkg-buildflags --get CXXFLAGS 2>/dev/null || true)
+    local asked
+    for asked in $(grep -oE -- '-fcf-protection[^ ]*|-mbranch-protection[^ ]*' <<<"$flags"); do
+        [ "${asked%%=*}" = "${option%%=*}" ] ||
+            fail "dpkg-buildflags asks for $asked on $architecture, which this check does not know"
+    done
+    if [ -z "$option" ]; then
+        echo "control flow protection: none on $architecture"
+        return
+    fi
+    entries=$("${prefix}objdump" --disassemble "$program" | grep -cE "[[:space:]]$marks([[:space:]]|$)" || true)
+    [ "$entries" -gt 100 ] ||
+        fail "the program has no control flow protection ($option: $entries of $marks)"
+    echo "$option on $architecture: $entries of $marks"
 }
 
 check_lintian() {
