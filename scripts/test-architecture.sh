@@ -12,8 +12,8 @@
 #   fuzz      AddressSanitizer's shadow memory and LeakSanitizer do not run under qemu-user
 #   install   it checks the files installed, which are the same on every architecture; the
 #             package test, which runs, makes the package of the architecture from them
-#   allocation failures (picture.AllocationFailure*, shell.ProgramRun.*Memory*): they limit the
-#             address space, and qemu needs far more of it for itself than the program does
+# The tests that limit the address space skip themselves under emulation: qemu-user does not apply
+# such a limit, as its own memory would come under it.
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -26,7 +26,6 @@ fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 left_out_areas="desktop;fuzz;install"
-left_out_tests='AllocationFailure|ProgramRun\..*(Memory|Allocation)'
 
 # qemu's name for the architecture's processor.
 qemu_processor() {
@@ -34,7 +33,7 @@ qemu_processor() {
   arm64) echo aarch64 ;;
   armhf | armel) echo arm ;;
   ppc64el) echo ppc64le ;;
-  *) dpkg-architecture -a "$1" -q DEB_HOST_GNU_CPU ;;
+  *) dpkg-architecture -a "$1" -q DEB_HOST_GNU_CPU 2>/dev/null ;;
   esac
 }
 
@@ -100,7 +99,7 @@ test_architecture() {
   cmake --build "$build" --parallel "$(nproc)"
   echo "Testing on $architecture under $(command -v "qemu-$(qemu_processor "$architecture")")"
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure \
-    --parallel "$(nproc)" --exclude-regex "$left_out_tests"
+    --parallel "$(nproc)"
 }
 
 for architecture in "$@"; do

@@ -2,6 +2,7 @@
 // picture is being decoded.
 #include "picture/decode.h"
 #include "picture/recoverable_allocation.h"
+#include "tests/picture/address_space_limit.h"
 #include "tests/picture/picture_builders.h"
 
 #include <gtest/gtest.h>
@@ -88,8 +89,12 @@ std::uint64_t addressSpaceBytes() {
 }
 
 // Leaves room for ordinary work but not for a picture of hundreds of megabytes.
+rlim_t roomForOrdinaryWork() {
+    return addressSpaceBytes() + (std::uint64_t(128) << 20);
+}
+
 void limitAddressSpace() {
-    const rlim_t limit = addressSpaceBytes() + (std::uint64_t(128) << 20);
+    const rlim_t limit = roomForOrdinaryWork();
     const rlimit bounds{limit, limit};
     if (setrlimit(RLIMIT_AS, &bounds) != 0) {
         std::_Exit(3);
@@ -135,6 +140,9 @@ Bytes jpegClaimingSquare(int side) {
 }
 
 TEST(AllocationFailureWhileDecoding, LeavesNoPictureAndTheProgramRunning) {
+    if (!testing_support::addressSpaceLimitHolds(roomForOrdinaryWork())) {
+        GTEST_SKIP() << "no address-space limit takes effect here";
+    }
     GTEST_FLAG_SET(death_test_style, "fast");
     for (Bytes (*makeFile)(int) : {squareBitmap, gifOnSquareScreen, jpegClaimingSquare}) {
         ASSERT_TRUE(decodePicture(makeFile(64)));

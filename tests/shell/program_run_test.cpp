@@ -1,6 +1,7 @@
 // The program as a whole, run as a child process on the offscreen platform: korvanta_hooked, the
 // program with the test hooks, and the real program, which has none.
 #include "shell/test_hooks.h"
+#include "tests/picture/address_space_limit.h"
 #include "toolkit/runtime_error.h"
 
 #include <QCoreApplication>
@@ -73,22 +74,6 @@ void expectFatalError(const ProgramOutcome& run, const char* hook, std::string_v
     EXPECT_EQ(run.out, "startupRoutine ran, windows open: 0\n") << hook;
 }
 
-// Whether a lowered address-space limit takes effect here: qemu-user takes the request and keeps
-// the limit off, since the emulator's own memory would come under it.
-bool addressSpaceLimitHolds(rlim_t limit) {
-    rlimit before{};
-    getrlimit(RLIMIT_AS, &before);
-    if (before.rlim_max != RLIM_INFINITY && before.rlim_max < limit) {
-        return true;
-    }
-    const rlimit lowered{limit, before.rlim_max};
-    setrlimit(RLIMIT_AS, &lowered);
-    rlimit after{};
-    getrlimit(RLIMIT_AS, &after);
-    setrlimit(RLIMIT_AS, &before);
-    return after.rlim_cur == limit;
-}
-
 TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithStatus255WithoutTheExitRoutine) {
     struct Case {
         const char* hook;
@@ -105,7 +90,7 @@ TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithStatus255WithoutTheExitRoutine)
 
 TEST(ProgramRun, FailedMemoryRequestInsideQtIsFatal) {
     const auto limit = static_cast<rlim_t>(memoryInsideQtAddressLimit);
-    if (!addressSpaceLimitHolds(limit)) {
+    if (!testing_support::addressSpaceLimitHolds(limit)) {
         GTEST_SKIP() << "no address-space limit takes effect here";
     }
     // A failed request inside Qt does not say its size; the report shows 0, which no real
