@@ -80,7 +80,7 @@ fi
 if [ -n "$architecture" ]; then
   # dpkg-architecture names the cross compiler.
   install_missing dpkg-dev
-  if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+  if ! dpkg --print-foreign-architectures | grep -x "$architecture" >/dev/null; then
     echo "Adding the architecture $architecture to dpkg"
     "${sudo[@]}" dpkg --add-architecture "$architecture"
     updated=no
@@ -98,7 +98,7 @@ if [ -z "$architecture" ]; then
 else
   # The machine's own Qt gives the tools that run during the build (moc, uic).
   packages=("${program_packages[@]}" "${cross_packages[@]}"
-    "g++-$(dpkg-architecture -a "$architecture" -q DEB_HOST_GNU_TYPE)")
+    "g++-$(dpkg-architecture -a "$architecture" -q DEB_HOST_GNU_TYPE 2>/dev/null)")
   case $what in
   program) targets=("${target_program_packages[@]}") ;;
   package)
