@@ -2,7 +2,7 @@
 
 namespace korvanta {
 
-int countLeadingZeros(unsigned __int128 value) {
+int countLeadingZeros(Uint128 value) {
     const auto high = static_cast<std::uint64_t>(value >> 64);
     if (high != 0) {
         return __builtin_clzll(high);
@@ -11,8 +11,7 @@ int countLeadingZeros(unsigned __int128 value) {
     return low != 0 ? 64 + __builtin_clzll(low) : 128;
 }
 
-std::uint64_t roundToDoubleBits(unsigned __int128 significand, int exponent, bool sticky,
-                                TieBreak tieBreak) {
+std::uint64_t roundToDoubleBits(Uint128 significand, int exponent, bool sticky, TieBreak tieBreak) {
     const int leadingZeros = countLeadingZeros(significand);
     significand <<= leadingZeros;
     exponent -= leadingZeros;
@@ -26,7 +25,7 @@ std::uint64_t roundToDoubleBits(unsigned __int128 significand, int exponent, boo
         return 0;
     }
     const int droppedBits = 128 - keptBits;
-    const unsigned __int128 one = 1;
+    const Uint128 one = 1;
     auto kept = droppedBits < 128 ? static_cast<std::uint64_t>(significand >> droppedBits) : 0;
     const bool halfBit = ((significand >> (droppedBits - 1)) & 1) != 0;
     const bool belowHalf = (significand & ((one << (droppedBits - 1)) - 1)) != 0 || sticky;
