@@ -1,14 +1,15 @@
 #include "calc/double_rounding.h"
 
+#include <bit>
+
 namespace korvanta {
 
 int countLeadingZeros(Uint128 value) {
     const auto high = static_cast<std::uint64_t>(value >> 64);
     if (high != 0) {
-        return __builtin_clzll(high);
+        return std::countl_zero(high);
     }
-    const auto low = static_cast<std::uint64_t>(value);
-    return low != 0 ? 64 + __builtin_clzll(low) : 128;
+    return 64 + std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
 std::uint64_t roundToDoubleBits(Uint128 significand, int exponent, bool sticky, TieBreak tieBreak) {

@@ -110,8 +110,8 @@ double divideExtended(double a, double b) {
     }
     // Both significands brought to 53 bits; the quotient of the dividend shifted by 74 has
     // 74 or 75 bits, enough for both roundings with the remainder as the sticky bit.
-    const int dividendShift = __builtin_clzll(x.significand()) - 11;
-    const int divisorShift = __builtin_clzll(y.significand()) - 11;
+    const int dividendShift = std::countl_zero(x.significand()) - 11;
+    const int divisorShift = std::countl_zero(y.significand()) - 11;
     const std::uint64_t divisor = y.significand() << divisorShift;
     const Uint128 dividend = Uint128{x.significand() << dividendShift} << 74;
     const Uint128 quotient = dividend / divisor;
