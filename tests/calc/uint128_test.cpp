@@ -68,6 +68,10 @@ Uint128 apply(Operation operation, Uint128 a, Uint128 b) {
     return 0;
 }
 
+void PrintTo(const ArithmeticCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Uint128Arithmetic : public ::testing::TestWithParam<ArithmeticCase> {};
 
 TEST_P(Uint128Arithmetic, GivesTheKnownResult) {
@@ -227,6 +231,10 @@ struct ShiftCase {
     Words right;
 };
 
+void PrintTo(const ShiftCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Uint128Shift : public ::testing::TestWithParam<ShiftCase> {};
 
 // Both ends of both words set, so that a bit lost or kept at a word boundary shows.
@@ -270,6 +278,10 @@ struct CompareCase {
     Words b;
     Order order;
 };
+
+void PrintTo(const CompareCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Uint128Compare : public ::testing::TestWithParam<CompareCase> {};
 
