@@ -2,9 +2,9 @@
 
 namespace korvanta {
 
-BigUnsigned::BigUnsigned(unsigned __int128 value) {
+BigUnsigned::BigUnsigned(Uint128 value) {
     while (value != 0) {
-        limbs_[size_++] = static_cast<std::uint32_t>(value);
+        limbs_[size_++] = static_cast<std::uint32_t>(static_cast<std::uint64_t>(value));
         value >>= 32;
     }
 }

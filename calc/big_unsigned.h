@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/uint128.h"
+
 #include <array>
 #include <cstdint>
 
@@ -10,7 +12,7 @@ namespace korvanta {
 // up to 2^1100 stay well inside its 2048 bits.
 class BigUnsigned {
   public:
-    explicit BigUnsigned(unsigned __int128 value);
+    explicit BigUnsigned(Uint128 value);
 
     void multiplyByPowerOfFive(int exponent);
     void shiftLeft(int bits);

@@ -3,6 +3,8 @@
 #include "calc/power_of_five.h"
 #include "calc/wide_product.h"
 
+#include <bit>
+
 namespace korvanta {
 
 namespace {
@@ -87,7 +89,7 @@ DecimalDigits firstEighteenDigits(std::uint64_t magnitudeBits) {
     const std::uint64_t significand =
         biasedExponent == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
     const int binaryExponent = (biasedExponent == 0 ? 1 : biasedExponent) - 1075;
-    const int topBit = 63 - __builtin_clzll(significand) + binaryExponent;
+    const int topBit = 63 - std::countl_zero(significand) + binaryExponent;
 
     // 10^estimate <= 2^topBit <= value < 2^(topBit + 1) <= 10^(estimate + 2)
     const int estimate = floorLog10OfPowerOfTwo(topBit);

@@ -1,18 +1,18 @@
 #include "calc/double_rounding.h"
 
+#include <bit>
+
 namespace korvanta {
 
-int countLeadingZeros(unsigned __int128 value) {
+int countLeadingZeros(Uint128 value) {
     const auto high = static_cast<std::uint64_t>(value >> 64);
     if (high != 0) {
-        return __builtin_clzll(high);
+        return std::countl_zero(high);
     }
-    const auto low = static_cast<std::uint64_t>(value);
-    return low != 0 ? 64 + __builtin_clzll(low) : 128;
+    return 64 + std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
-std::uint64_t roundToDoubleBits(unsigned __int128 significand, int exponent, bool sticky,
-                                TieBreak tieBreak) {
+std::uint64_t roundToDoubleBits(Uint128 significand, int exponent, bool sticky, TieBreak tieBreak) {
     const int leadingZeros = countLeadingZeros(significand);
     significand <<= leadingZeros;
     exponent -= leadingZeros;
@@ -26,7 +26,7 @@ std::uint64_t roundToDoubleBits(unsigned __int128 significand, int exponent, boo
         return 0;
     }
     const int droppedBits = 128 - keptBits;
-    const unsigned __int128 one = 1;
+    const Uint128 one = 1;
     auto kept = droppedBits < 128 ? static_cast<std::uint64_t>(significand >> droppedBits) : 0;
     const bool halfBit = ((significand >> (droppedBits - 1)) & 1) != 0;
     const bool belowHalf = (significand & ((one << (droppedBits - 1)) - 1)) != 0 || sticky;

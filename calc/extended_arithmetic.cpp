@@ -47,7 +47,7 @@ std::uint64_t propagatedNaN(Operand a, Operand b) {
 
 // Rounds (significand + f) * 2^exponent, f in (0, 1) when `sticky`, first to 64 significant
 // bits and then to a double.
-std::uint64_t roundTwice(unsigned __int128 significand, int exponent, bool sticky) {
+std::uint64_t roundTwice(Uint128 significand, int exponent, bool sticky) {
     const int leadingZeros = countLeadingZeros(significand);
     significand <<= leadingZeros;
     exponent -= leadingZeros;
@@ -88,8 +88,7 @@ double multiplyExtended(double a, double b) {
     if (x.isZero() || y.isZero()) {
         return fromBits(sign);
     }
-    const unsigned __int128 product =
-        static_cast<unsigned __int128>(x.significand()) * y.significand();
+    const Uint128 product = Uint128{x.significand()} * y.significand();
     return fromBits(sign | roundTwice(product, x.exponent() + y.exponent(), false));
 }
 
@@ -111,12 +110,11 @@ double divideExtended(double a, double b) {
     }
     // Both significands brought to 53 bits; the quotient of the dividend shifted by 74 has
     // 74 or 75 bits, enough for both roundings with the remainder as the sticky bit.
-    const int dividendShift = __builtin_clzll(x.significand()) - 11;
-    const int divisorShift = __builtin_clzll(y.significand()) - 11;
+    const int dividendShift = std::countl_zero(x.significand()) - 11;
+    const int divisorShift = std::countl_zero(y.significand()) - 11;
     const std::uint64_t divisor = y.significand() << divisorShift;
-    const unsigned __int128 dividend =
-        static_cast<unsigned __int128>(x.significand() << dividendShift) << 74;
-    const unsigned __int128 quotient = dividend / divisor;
+    const Uint128 dividend = Uint128{x.significand() << dividendShift} << 74;
+    const Uint128 quotient = dividend / divisor;
     const bool sticky = dividend % divisor != 0;
     const int exponent = (x.exponent() - dividendShift) - (y.exponent() - divisorShift) - 74;
     return fromBits(sign | roundTwice(quotient, exponent, sticky));

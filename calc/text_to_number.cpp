@@ -47,7 +47,7 @@ struct Mantissa {
     // The value of the significant digits taking part (the first 24, rounded by the 25th) is
     // digits * 10^(pointPosition - keptCount): the point stands pointPosition digits after
     // the first significant one.
-    unsigned __int128 digits = 0;
+    Uint128 digits = 0;
     std::int64_t keptCount = 0;
     std::int64_t pointPosition = 0;
     bool hasDigit = false;
@@ -73,8 +73,7 @@ class MantissaScanner {
             hasDigit = hasDigit || cursor_.next != fractionStart;
         }
         const std::int64_t keptCount = count_ < keptDigitLimit ? count_ : keptDigitLimit;
-        const unsigned __int128 digits =
-            static_cast<unsigned __int128>(head_) * tailScale_ + tail_ + (roundUp_ ? 1 : 0);
+        const Uint128 digits = Uint128{head_} * tailScale_ + tail_ + (roundUp_ ? 1 : 0);
         return {digits, keptCount, pointPosition, hasDigit};
     }
 

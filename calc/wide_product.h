@@ -1,19 +1,15 @@
 #pragma once
 
+#include "calc/uint128.h"
+
 #include <cstdint>
 
 namespace korvanta {
-
-using Uint128 = unsigned __int128;
 
 struct Uint256 {
     Uint128 high;
     Uint128 low;
 };
-
-inline Uint128 makeUint128(std::uint64_t high, std::uint64_t low) {
-    return (Uint128{high} << 64) | low;
-}
 
 inline Uint256 multiplyWide(Uint128 a, Uint128 b) {
     const auto aHigh = static_cast<std::uint64_t>(a >> 64);

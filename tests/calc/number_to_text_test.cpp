@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{-DBL_MAX, "-1.797693134862e+308"},
         WriteCase{4.9406564584124654e-324, "4.940656458412e-324"}, WriteCase{0.0, "0"},
         WriteCase{-0.0, "0"}, WriteCase{infinity, "1.#INF"}, WriteCase{-infinity, "-1.#INF"},
-        WriteCase{infinity * 0.0, "-1.#IND"}));
+        WriteCase{doubleFromBits(testing::defaultNaNBits), "-1.#IND"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, NumberToText,
@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{0.0000999999999999, "9.99999999999e-005"},
                       WriteCase{9999999999999.5, "1e+013"}, WriteCase{-1.5e-300, "-1.5e-300"},
                       WriteCase{123.456, "123.456"}, WriteCase{1e22, "1e+022"},
-                      WriteCase{1e21, "1e+021"}, WriteCase{5e-324 * 3, "1.482196937524e-323"},
+                      WriteCase{1e21, "1e+021"},
+                      WriteCase{doubleFromBits(3), "1.482196937524e-323"},
                       WriteCase{2.2250738585072014e-308, "2.225073858507e-308"}, WriteCase{7, "7"},
                       WriteCase{-0.5, "-0.5"}));
 

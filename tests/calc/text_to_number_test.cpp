@@ -1,10 +1,12 @@
 #include "calc/number_text.h"
+#include "calc/uint128.h"
 #include "tests/calc/double_bits.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -137,7 +139,7 @@ TEST(TextToNumberDigits, IgnoresDigitsAfterThe25th) {
 
 // Whether digits * 10^exponent may lie exactly halfway between two doubles: such a value is
 // a dyadic rational whose odd part has 54 bits.
-bool mayBeHalfway(unsigned __int128 digits, int exponent) {
+bool mayBeHalfway(Uint128 digits, int exponent) {
     if (exponent < 0) {
         for (int i = 0; i < -exponent; ++i) {
             if (digits % 5 != 0) {
@@ -149,17 +151,18 @@ bool mayBeHalfway(unsigned __int128 digits, int exponent) {
     while (digits % 2 == 0) {
         digits /= 2;
     }
-    const unsigned __int128 lowest = static_cast<unsigned __int128>(1) << 53;
+    const Uint128 lowest = Uint128{1} << 53;
     for (int i = 0; i < exponent && digits < 2 * lowest; ++i) {
         digits *= 5;
     }
     return digits >= lowest && digits < 2 * lowest;
 }
 
-std::string decimalText(unsigned __int128 digits) {
+std::string decimalText(Uint128 digits) {
     std::string text;
     do {
-        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(digits % 10)));
+        const auto digit = static_cast<std::uint64_t>(digits % 10);
+        text.insert(text.begin(), static_cast<char>('0' + digit));
         digits /= 10;
     } while (digits != 0);
     return text;
@@ -170,7 +173,7 @@ TEST(TextToNumberAgainstFromChars, MatchesWhereNoHalfwayCaseIsPossible) {
     int compared = 0;
     for (int i = 0; i < 200000; ++i) {
         const int digitCount = 1 + static_cast<int>(random() % 24);
-        unsigned __int128 digits = 0;
+        Uint128 digits = 0;
         for (int d = 0; d < digitCount; ++d) {
             digits = digits * 10 + random() % 10;
         }
@@ -199,13 +202,13 @@ TEST(TextToNumberAgainstFromChars, MatchesWhereNoHalfwayCaseIsPossible) {
 std::string halfwayText(double below) {
     int binaryExponent = 0;
     const double fraction = std::frexp(below, &binaryExponent);
-    const auto significand = static_cast<unsigned __int128>(std::ldexp(fraction, 53));
-    const unsigned __int128 odd = 2 * significand + 1;
+    const auto significand = Uint128{static_cast<std::uint64_t>(std::ldexp(fraction, 53))};
+    const Uint128 odd = 2 * significand + 1;
     const int oddExponent = binaryExponent - 54;
     if (oddExponent >= 0) {
         return decimalText(odd << oddExponent);
     }
-    unsigned __int128 scaled = odd;
+    Uint128 scaled = odd;
     for (int i = 0; i < -oddExponent; ++i) {
         scaled *= 5;
     }
