@@ -5,8 +5,11 @@
 if(NOT KORVANTA_CROSS_ARCH)
   message(FATAL_ERROR "KORVANTA_CROSS_ARCH names no Debian architecture")
 endif()
-# Try-compiles configure projects of their own, which must see the architecture too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KORVANTA_CROSS_ARCH)
+# Where the architecture's libraries cannot be installed through multiarch, KORVANTA_CROSS_LIBRARIES
+# names a folder that its packages were unpacked into (dpkg -x); the C library is then the cross
+# compiler's own, in /usr/<triplet>.
+# Try-compiles configure projects of their own, which must see both too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KORVANTA_CROSS_ARCH KORVANTA_CROSS_LIBRARIES)
 
 function(dpkg_architecture_value variable result)
   execute_process(COMMAND dpkg-architecture -a ${KORVANTA_CROSS_ARCH} -q ${variable}
@@ -44,3 +47,11 @@ elseif(cpu MATCHES "^i[3-6]86$")
 endif()
 find_program(KORVANTA_CROSS_EMULATOR NAMES qemu-${qemu_cpu}-static qemu-${qemu_cpu} REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KORVANTA_CROSS_EMULATOR})
+
+if(KORVANTA_CROSS_LIBRARIES)
+  list(PREPEND CMAKE_FIND_ROOT_PATH ${KORVANTA_CROSS_LIBRARIES})
+  # The architecture's own headers, such as libjpeg-turbo's jconfig.h.
+  set(CMAKE_C_FLAGS_INIT "-isystem ${KORVANTA_CROSS_LIBRARIES}/usr/include/${triplet}")
+  set(CMAKE_CXX_FLAGS_INIT "-isystem ${KORVANTA_CROSS_LIBRARIES}/usr/include/${triplet}")
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KORVANTA_CROSS_EMULATOR} -L /usr/${triplet})
+endif()

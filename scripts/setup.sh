@@ -10,7 +10,8 @@
 # A Debian architecture after it (arm64, armhf, s390x, ...) asks for what building program,
 # package or tests for that architecture on this machine needs: the architecture added to dpkg
 # (multiarch), Debian's cross compiler, qemu-user to run what is built, and the architecture's own
-# libraries (./scripts/test-architecture.sh, ./scripts/make-deb.sh ARCH).
+# libraries (./scripts/test-architecture.sh, ./scripts/make-deb.sh ARCH); "machine" with an
+# architecture asks for all of that but the architecture's libraries.
 set -euo pipefail
 
 program_packages=(
@@ -41,10 +42,12 @@ target_development_packages=(
 )
 # What runs on this machine while building and testing for another architecture.
 cross_packages=(dpkg-dev qemu-user)
-cross_development_packages=(libjpeg-turbo-progs locales-all lintian)
+# locales gives the sources that a big-endian C library's locales are made from (localedef).
+cross_development_packages=(libjpeg-turbo-progs locales-all locales lintian)
 
 usage() {
   echo "usage: $0 [program|package|assets|all] [ARCHITECTURE]" >&2
+  echo "       $0 machine ARCHITECTURE" >&2
   exit 2
 }
 
@@ -105,15 +108,18 @@ else
     packages+=("${packaging_packages[@]}" lintian)
     targets=("${target_program_packages[@]}")
     ;;
-  all)
+  all | machine)
     packages+=("${packaging_packages[@]}" "${cross_development_packages[@]}")
     targets=("${target_program_packages[@]}" "${target_development_packages[@]}")
+    [ "$what" = all ] || targets=()
     ;;
   *) usage ;;
   esac
-  for package in "${targets[@]}"; do
-    packages+=("$package:$architecture")
-  done
 fi
 
 install_missing "${packages[@]}"
+# The architecture's libraries last, so that the machine's part is there even where they cannot be
+# had.
+if [ -n "$architecture" ] && [ ${#targets[@]} -gt 0 ]; then
+  install_missing "${targets[@]/%/:$architecture}"
+fi

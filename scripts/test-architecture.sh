@@ -12,6 +12,9 @@
 #   fuzz      AddressSanitizer's shadow memory and LeakSanitizer do not run under qemu-user
 #   install   it checks the files installed, which are the same on every architecture; the
 #             package test, which runs, makes the package of the architecture from them
+# Where the architecture's libraries cannot be installed through multiarch (an archive that lacks
+# some of them in the machine's version), only the parts without Qt are built and tested: the
+# calculator, the decoders and the embedded assets.
 # The tests that limit the address space skip themselves under emulation: qemu-user does not apply
 # such a limit, as its own memory would come under it.
 set -euo pipefail
@@ -86,20 +89,71 @@ register_emulator() {
   registered+=("$entry")
 }
 
+# Packages of the architecture, with the libraries they need, for the parts without Qt; unpacked
+# where multiarch cannot install them.
+libraries_without_qt=(libjpeg62-turbo libjpeg62-turbo-dev libgtest-dev libgmock-dev libgif7 libgif-dev)
+
+# Unpacks the packages into a folder, each in the newest of its versions that the archive gives.
+unpack_libraries() {
+  local architecture=$1 folder=$2 package version unpacked downloads
+  downloads=$(mktemp -d)
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  for package in "${libraries_without_qt[@]}"; do
+    unpacked=no
+    for version in $(apt-cache madison "$package:$architecture" | awk '{ print $3 }'); do
+      if (cd "$downloads" && apt-get download -qq "$package:$architecture=$version" 2>/dev/null); then
+        unpacked=yes
+        break
+      fi
+    done
+    if [ $unpacked = no ]; then
+      echo "$package:$architecture cannot be had" >&2
+      return 1
+    fi
+  done
+  for package in "$downloads"/*.deb; do
+    dpkg-deb -x "$package" "$folder"
+  done
+  rm -rf "$downloads"
+}
+
 test_architecture() {
   local architecture=$1
   local build=${KORVANTA_BUILD_DIR:-$root/build}-$architecture
-  "$root/scripts/setup.sh" all "$architecture"
+  local triplet options=()
+  triplet=$(dpkg-architecture -a "$architecture" -q DEB_HOST_GNU_TYPE 2>/dev/null)
+  if ! "$root/scripts/setup.sh" all "$architecture"; then
+    # Multiarch needs each library in the machine's own version; an archive may lack some.
+    echo "The $architecture libraries cannot all be installed: testing the parts without Qt," \
+      "with libraries unpacked from the $architecture packages and the cross compiler's C library"
+    "$root/scripts/setup.sh" machine "$architecture"
+    unpack_libraries "$architecture" "$build-libraries"
+    options=(-DKORVANTA_WITH_QT=OFF -DKORVANTA_CROSS_LIBRARIES="$build-libraries")
+    # For the programs that the tests start through binfmt_misc too.
+    export QEMU_LD_PREFIX=/usr/$triplet
+  fi
+  # locales-all holds the locales in the machine's byte order, which a big-endian C library
+  # refuses; the tests' decimal-comma locale is made for it.
+  if [ "$(dpkg-architecture -a "$architecture" -q DEB_HOST_ARCH_ENDIAN 2>/dev/null)" = big ]; then
+    mkdir -p "$build-locales"
+    # localedef's status is 1 for mere warnings; the locale made is what counts.
+    localedef --big-endian -i de_DE -f UTF-8 "$build-locales/de_DE.UTF-8" ||
+      [ -f "$build-locales/de_DE.UTF-8/LC_NUMERIC" ]
+    export LOCPATH=$build-locales
+  fi
   register_emulator "$architecture"
   echo "Building for $architecture in $build"
+  rm -f "$build/CMakeCache.txt"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/scripts/cross-toolchain.cmake" \
     -DKORVANTA_CROSS_ARCH="$architecture" -DKORVANTA_TEST_AREAS_LEFT_OUT="$left_out_areas" \
-    -DKORVANTA_BUILD_BENCHMARKS=OFF >/dev/null
+    -DKORVANTA_BUILD_BENCHMARKS=OFF "${options[@]}" >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
   echo "Testing on $architecture under $(command -v "qemu-$(qemu_processor "$architecture")")"
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure \
     --parallel "$(nproc)"
+  unset QEMU_LD_PREFIX LOCPATH
 }
 
 for architecture in "$@"; do
