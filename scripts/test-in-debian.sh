@@ -1,24 +1,59 @@
 #!/usr/bin/env bash
-# Runs the test command (./scripts/test.sh) in a Debian 13 root on a Debian 12 machine, on a clean
-# clone of the commit checked out here. Needs root, or sudo. Another script of the clone may be
-# named instead, with its arguments:
-#   ./scripts/test-in-debian13.sh scripts/test-architecture.sh arm64 armhf s390x
+# Runs the test command (./scripts/test.sh) in a root of another Debian release on this machine, on
+# a clean clone of the commit checked out here. Needs root, or sudo. The release is 13 (trixie,
+# supported) or testing (the next release, whatever its codename, tried ahead):
+#   ./scripts/test-in-debian.sh 13
+#   ./scripts/test-in-debian.sh testing
+# Another script of the clone may be named after the release, with its arguments:
+#   ./scripts/test-in-debian.sh 13 scripts/test-architecture.sh arm64 armhf s390x
 #
-# The root is made once with debootstrap, from the Debian archive that apt uses on this machine,
-# and kept in a folder outside the clone (KORVANTA_DEBIAN13_ROOT, by default
-# /var/cache/korvanta/debian13), so that a fresh clone reuses it; each later run brings it up to
-# date with apt-get. Every process started in the root is ended by its id, and everything mounted
-# is unmounted, also when a step fails.
+# Each release's root is made once with debootstrap, from the Debian archive that apt uses on this
+# machine, and kept in a folder of its own outside the clone, so that a fresh clone reuses it:
+# KORVANTA_DEBIAN13_ROOT (by default /var/cache/korvanta/debian13) and
+# KORVANTA_DEBIAN_TESTING_ROOT (by default /var/cache/korvanta/debian-testing). Each later run
+# brings it up to date with apt-get. Testing's Release file is valid for a week only, and an
+# archive may be older than that, so for testing alone apt does not check its date. Every process
+# started in the root is ended by its id, and everything mounted is unmounted, also when a step
+# fails.
 set -euo pipefail
 
+usage() {
+  echo "usage: $0 13|testing [SCRIPT [ARGUMENT...]]" >&2
+  exit 2
+}
+
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=KORVANTA_DEBIAN13_ROOT,KORVANTA_FUZZ_SECONDS "$0" "$@"
+  exec sudo --preserve-env=KORVANTA_DEBIAN13_ROOT,KORVANTA_DEBIAN_TESTING_ROOT,KORVANTA_FUZZ_SECONDS \
+    "$0" "$@"
 fi
+
+[ $# -ge 1 ] || usage
+case $1 in
+13)
+  release=trixie
+  name="Debian 13"
+  cached_root=${KORVANTA_DEBIAN13_ROOT:-/var/cache/korvanta/debian13}
+  # The suites besides the release's own that it has: its updates and its security archive.
+  extra_suites=(-updates -security)
+  debootstrap_script=()
+  check_release_date=yes
+  ;;
+testing)
+  release=testing
+  name="Debian testing"
+  cached_root=${KORVANTA_DEBIAN_TESTING_ROOT:-/var/cache/korvanta/debian-testing}
+  extra_suites=()
+  # An older debootstrap knows no codename newer than its own release; testing is made as sid is.
+  debootstrap_script=(/usr/share/debootstrap/scripts/sid)
+  check_release_date=no
+  ;;
+*) usage ;;
+esac
+shift
+cached_root=$(realpath -m "$cached_root")
 
 source_tree=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$source_tree" rev-parse HEAD)
-cached_root=$(realpath -m "${KORVANTA_DEBIAN13_ROOT:-/var/cache/korvanta/debian13}")
-release=trixie
 clone_in_root=/build/korvanta
 
 # The machine's own Debian archive for a suite of its release, as apt knows it, by the suite's
@@ -49,23 +84,28 @@ make_root() {
     echo "No Debian archive found in apt's sources on this machine" >&2
     exit 1
   fi
-  echo "Making a Debian 13 root in $cached_root from $archive"
+  echo "Making a $name root in $cached_root from $archive"
   rm -rf "$partial"
-  debootstrap --variant=minbase --include=ca-certificates,git "$release" "$partial" "$archive"
+  debootstrap --variant=minbase --include=ca-certificates,git "$release" "$partial" "$archive" \
+    "${debootstrap_script[@]}"
+  local suite address
   {
     echo "deb $archive $release main"
-    echo "deb $archive $release-updates main"
-    local security
-    security=$(archive_address -security)
-    [ -z "$security" ] || echo "deb $security $release-security main"
+    for suite in "${extra_suites[@]}"; do
+      address=$(archive_address "$suite")
+      [ -z "$address" ] || echo "deb $address $release$suite main"
+    done
   } >"$partial/etc/apt/sources.list"
+  if [ $check_release_date = no ]; then
+    echo 'Acquire::Check-Valid-Until "false";' >"$partial/etc/apt/apt.conf.d/99korvanta-release-date"
+  fi
   mv "$partial" "$cached_root"
 }
 
 mounted=()
 in_root_pids=()
 
-# Every process whose root folder is the Debian 13 root.
+# Every process whose root folder is the release's root.
 processes_in_root() {
   local link
   for link in /proc/[0-9]*/root; do
@@ -135,7 +175,7 @@ run_in_root sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get 
 rm -rf "${cached_root:?}$clone_in_root"
 git clone --quiet --no-local "$source_tree" "$cached_root$clone_in_root"
 git -C "$cached_root$clone_in_root" checkout --quiet --detach "$commit"
-echo "Testing $commit on Debian $(cat "$cached_root/etc/debian_version")"
+echo "Testing $commit on $name ($(cat "$cached_root/etc/debian_version"))"
 if [ $# -eq 0 ]; then
   set -- scripts/test.sh
 fi
