@@ -31,6 +31,11 @@ class WindowAccessible : public QAccessibleWidget {
     bool isModal() const { return static_cast<const FormWindow&>(*widget()).record().modal; }
 };
 
+class ImageAccessible : public QAccessibleWidget {
+  public:
+    explicit ImageAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+};
+
 // Qt asks once for each class of the object's hierarchy; a window has no class of its own in
 // Qt's eyes, so the object itself is looked at.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
@@ -38,9 +43,29 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
         return new WindowAccessible(window);
     }
     if (auto* box = dynamic_cast<PictureBox*>(object)) {
-        return new QAccessibleWidget(box, QAccessible::Graphic);
+        return new ImageAccessible(box);
     }
     return nullptr;
+}
+
+bool takesOwnRole(QObject* object) {
+    return dynamic_cast<FormWindow*>(object) != nullptr ||
+           dynamic_cast<PictureBox*>(object) != nullptr;
+}
+
+bool givesOwnRole(QAccessibleInterface* accessible) {
+    return dynamic_cast<WindowAccessible*>(accessible) != nullptr ||
+           dynamic_cast<ImageAccessible*>(accessible) != nullptr;
+}
+
+void renewIfPlain(QWidget* widget) {
+    if (!takesOwnRole(widget)) {
+        return;
+    }
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made != nullptr && !givesOwnRole(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 } // namespace
@@ -51,6 +76,16 @@ void installAccessibleRoles() {
 
 void removeAccessibleRoles() {
     QAccessible::removeFactory(accessibleFor);
+}
+
+void renewAccessibleRoles(QWidget& window) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    renewIfPlain(&window);
+    for (QWidget* element : window.findChildren<QWidget*>()) {
+        renewIfPlain(element);
+    }
 }
 
 } // namespace korvanta

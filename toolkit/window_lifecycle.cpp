@@ -1,5 +1,6 @@
 #include "toolkit/window_lifecycle.h"
 
+#include "toolkit/accessible_roles.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/form_window.h"
 #include "toolkit/modal_window.h"
@@ -46,6 +47,7 @@ std::unique_ptr<FormWindow> buildWindow(std::shared_ptr<const WindowDefinition> 
     if (!window->buildElements()) {
         return nullptr;
     }
+    renewAccessibleRoles(*window);
     window->placeOnScreen();
     QCoreApplication::sendPostedEvents();
     return window;

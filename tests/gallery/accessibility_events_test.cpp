@@ -2,6 +2,7 @@
 // in the process with Qt's update handler, as Qt's own accessibility tests do.
 #include "tests/gallery/viewer_fixture.h"
 
+#include "picture/box/picture_box.h"
 #include "toolkit/form_window.h"
 
 #include <QAccessible>
@@ -130,6 +131,20 @@ TEST_F(AccessibilityEvents, ViewerShowsAsAModalDialogFromItsFirstShowing) {
             EXPECT_EQ(event.role, QAccessible::Window);
         }
     }
+}
+
+// The viewer's picture box is built while a screen reader listens, unlike the banner; it is an
+// image all the same.
+TEST_F(AccessibilityEvents, PictureBoxBuiltWhileAccessibilityIsActiveIsAnImage) {
+    clickTab(2);
+    QAccessible::Role role = QAccessible::NoRole;
+    const ViewerVisit visit =
+        visitViewer([&] { doubleClickAt(rowCentre(2)); },
+                    [&](FormWindow& viewer) {
+                        role = QAccessible::queryAccessibleInterface(&pictureBoxOf(viewer))->role();
+                    });
+    ASSERT_TRUE(visit.shown);
+    EXPECT_EQ(role, QAccessible::Graphic);
 }
 
 } // namespace
