@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -113,10 +114,12 @@ class ScreenReaderOnDesktop : public testing::Test {
 
     // How many events of the type Orca has finished handling. Orca 43 closes each in its log with
     // "^^^^^ PROCESS OBJECT EVENT mouse:button:1r ^^^^^", Orca 48 with
-    // "^^^^^ FINISHED PRIORITY-2 OBJECT EVENT MOUSE:BUTTON:1R ^^^^^".
+    // "^^^^^ FINISHED PRIORITY-2 OBJECT EVENT MOUSE:BUTTON:1R ^^^^^", Orca 51 with
+    // "^^^^^ FINISHED NORMAL -PRIORITY OBJECT EVENT MOUSE:BUTTON:1R ^^^^^".
     int handled(const QString& eventType) const {
         const QRegularExpression finished(
-            QStringLiteral("^\\^{5} (PROCESS|FINISHED PRIORITY-\\d+) OBJECT EVENT %1 \\^{5}$")
+            QStringLiteral(
+                "^\\^{5} (PROCESS|FINISHED [A-Z -]*PRIORITY(-\\d+)?) OBJECT EVENT %1 \\^{5}$")
                 .arg(QRegularExpression::escape(eventType)),
             QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
         return static_cast<int>(log().count(finished));
@@ -197,8 +200,18 @@ class ScreenReaderOnDesktop : public testing::Test {
     bool heardMainWindowAgain(std::size_t before) const {
         const std::vector<std::string> spoken = utterances();
         return saidAfter(before, {mainCaption}) ||
-               std::find(spoken.begin() + std::min(before, spoken.size()), spoken.end(),
-                         "可控硅后级过流保护.") != spoken.end();
+               std::any_of(spoken.begin() + std::min(before, spoken.size()), spoken.end(),
+                           [](std::string_view utterance) {
+                               return withoutClosingPeriod(utterance) == "可控硅后级过流保护";
+                           });
+    }
+
+    // Orca 43 and 48 close some utterances with a period, Orca 51 does not.
+    static std::string_view withoutClosingPeriod(std::string_view utterance) {
+        if (!utterance.empty() && utterance.back() == '.') {
+            utterance.remove_suffix(1);
+        }
+        return utterance;
     }
 
     // Whether one of Orca's utterances after its first ones matches.
@@ -295,11 +308,12 @@ TEST_F(ScreenReaderOnDesktop, WindowsAreFramesOrModalDialogsAndPicturesAreNamedI
 TEST_F(ScreenReaderOnDesktop, OrcaSpeaksTheResultTheViewerWithItsDiagramAndTheMainWindowAgain) {
     ASSERT_NO_FATAL_FAILURE(startScreenReader());
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(eventually([&] { return said("单根漆包线直径： text."); }));
+    // Orca 43 and 48 end such an utterance with a period, Orca 51 does not.
+    ASSERT_TRUE(eventually([&] { return said("单根漆包线直径： text"); }));
     for (const std::uint32_t key : {0x30u, 0x2eu, 0x33u, 0x35u}) {
         x_->pressKey(key);
     }
-    ASSERT_TRUE(pressAndHear(tabKey, "漆包线根数： text."));
+    ASSERT_TRUE(pressAndHear(tabKey, "漆包线根数： text"));
     x_->pressKey(0x37);
     // The label and then the role: Orca 43 calls it "push button", Orca 48 "button".
     ASSERT_TRUE(pressAndHear(tabKey, QRegularExpression(QStringLiteral("计算 (push )?button"))));
