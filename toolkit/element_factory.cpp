@@ -113,30 +113,36 @@ BuiltElement buildTab(const TabSettings& settings, const QRect& rectangle, QWidg
 BuiltElement buildListView(const ListViewSettings& settings, const QRect& rectangle,
                            QWidget* container) {
     auto* list = takingFocus(createAt<ReportList>(rectangle, container));
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setUniformRowHeights(true);
+    list->setShowGrid(false);
+    list->setWordWrap(false);
+    list->setCornerButtonEnabled(false);
+    // Tab leaves the list, as it leaves every element, rather than moving between cells.
+    list->setTabKeyNavigation(false);
+    list->verticalHeader()->hide();
     list->setSortingEnabled(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(settings.singleSelection ? QAbstractItemView::SingleSelection
                                                     : QAbstractItemView::ExtendedSelection);
-    list->setAllColumnsShowFocus(settings.fullRowSelect);
     list->setColumnCount(static_cast<int>(std::max<std::size_t>(1, settings.columns.size())));
     QStringList captions;
     for (const ListColumn& column : settings.columns) {
         captions << qStringFromGbk(column.caption);
     }
-    list->setHeaderLabels(captions);
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionsClickable(settings.headerButtons);
-    list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list->setHorizontalHeaderLabels(captions);
+    QHeaderView* header = list->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionsClickable(settings.headerButtons);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (std::size_t column = 0; column < settings.columns.size(); ++column) {
         list->setColumnWidth(static_cast<int>(column), settings.columns[column].width);
     }
+    QStringList rows;
     for (const std::string& row : settings.rows) {
-        list->addTopLevelItem(new QTreeWidgetItem(QStringList{qStringFromGbk(row)}));
+        rows << qStringFromGbk(row);
     }
+    list->setRows(rows);
     blackOnWhite(list);
     if (!settings.showSelectionAlways) {
         hideSelectionWithoutFocus(list);

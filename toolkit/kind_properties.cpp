@@ -3,8 +3,8 @@
 #include "picture/box/picture_box.h"
 #include "toolkit/gbk_text.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
-#include <QTreeWidget>
 #include <algorithm>
 
 namespace korvanta {
@@ -15,11 +15,11 @@ const QLineEdit& editBox(const QWidget& widget) {
     return static_cast<const QLineEdit&>(widget);
 }
 
-const QTreeWidget& listView(const QWidget& widget) {
-    return static_cast<const QTreeWidget&>(widget);
+const QAbstractItemView& listView(const QWidget& widget) {
+    return static_cast<const QAbstractItemView&>(widget);
 }
 
-std::int32_t selectedRow(const QTreeWidget& list) {
+std::int32_t selectedRow(const QAbstractItemView& list) {
     int first = -1;
     for (const QModelIndex& index : list.selectionModel()->selectedRows()) {
         if (first == -1 || index.row() < first) {
@@ -29,12 +29,12 @@ std::int32_t selectedRow(const QTreeWidget& list) {
     return first;
 }
 
-void selectRow(QTreeWidget& list, std::int32_t row) {
-    if (row < 0 || row >= list.topLevelItemCount()) {
+void selectRow(QAbstractItemView& list, std::int32_t row) {
+    if (row < 0 || row >= list.model()->rowCount()) {
         list.clearSelection();
         return;
     }
-    list.setCurrentItem(list.topLevelItem(row));
+    list.setCurrentIndex(list.model()->index(row, 0));
 }
 
 constexpr KindProperty editBoxProperties[] = {
@@ -49,7 +49,7 @@ constexpr KindProperty listViewProperties[] = {
     {property::selectedIndex,
      [](const QWidget& widget) -> PropertyValue { return selectedRow(listView(widget)); },
      [](QWidget& widget, const PropertyValue& value) {
-         selectRow(static_cast<QTreeWidget&>(widget), integerOf(value));
+         selectRow(static_cast<QAbstractItemView&>(widget), integerOf(value));
      }},
 };
 

@@ -13,9 +13,9 @@
 
 #include <QApplication>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <optional>
@@ -53,8 +53,8 @@ class FirstBoxPaint : public QObject {
     bool painting_ = false;
 };
 
-QTreeWidget* diagramList(FormWindow& mainWindow) {
-    return static_cast<QTreeWidget*>(
+QTableWidget* diagramList(FormWindow& mainWindow) {
+    return static_cast<QTableWidget*>(
         mainWindow.element(*mainWindow.elementIndex("超级列表框1")).widget);
 }
 
@@ -69,9 +69,8 @@ void doubleClickToFirstPaint(benchmark::State& state) {
     FormWindow* mainWindow = openInstance("MainWindow");
     showListPage(*mainWindow);
     QWidget* viewport = diagramList(*mainWindow)->viewport();
-    const QPoint position = diagramList(*mainWindow)
-                                ->visualItemRect(diagramList(*mainWindow)->topLevelItem(row))
-                                .center();
+    const QPoint position =
+        diagramList(*mainWindow)->visualItemRect(diagramList(*mainWindow)->item(row, 0)).center();
 
     for (auto _ : state) {
         FirstBoxPaint watch;

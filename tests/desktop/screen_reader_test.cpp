@@ -28,6 +28,7 @@ namespace {
 constexpr std::string_view mainCaption = "Korvanta V1.0  BY:Tessmir";
 constexpr std::string_view viewerCaption = "电路图查看";
 constexpr std::uint32_t escapeKey = 0xff1b;
+constexpr std::uint32_t downKey = 0xff54;
 constexpr std::uint32_t tabKey = 0xff09;
 constexpr std::uint32_t spaceKey = 0x20;
 
@@ -295,6 +296,10 @@ TEST_F(ScreenReaderOnDesktop, WindowsAreFramesOrModalDialogsAndPicturesAreNamedI
         SCOPED_TRACE(std::string(when) + ":\n" + dump);
         EXPECT_TRUE(contains(tree, "frame | Korvanta V1.0  BY:Tessmir |  |"));
         EXPECT_TRUE(contains(tree, "image | Korvanta V1.0 漆包线计算 · 电路大全 |  |"));
+        // The diagram list is a table of one column: its header, then a cell for each row.
+        EXPECT_TRUE(contains(tree, "table | 电路大全 |  |"));
+        EXPECT_TRUE(contains(tree, "table column header | 电路图 |  |"));
+        EXPECT_TRUE(contains(tree, "table cell | 可控硅后级过流保护 |  |"));
     }
     EXPECT_FALSE(contains(mainOnly, "dialog | 电路图查看 | 可控硅后级过流保护 | modal"));
     EXPECT_TRUE(contains(withViewer, "dialog | 电路图查看 | 可控硅后级过流保护 | modal"));
@@ -323,6 +328,9 @@ TEST_F(ScreenReaderOnDesktop, OrcaSpeaksTheResultTheViewerWithItsDiagramAndTheMa
 
     pointAt(*main_, diagramListTab());
     ASSERT_TRUE(clickAndWaitForOrca());
+    // A row is heard by its name as the arrow keys select it.
+    ASSERT_TRUE(pressAndHear(downKey, "555混频电路"));
+    ASSERT_TRUE(pressAndHear(downKey, "3525做的电子白金机"));
     pointAt(*main_, thirdDiagramRow());
     std::size_t before = utterances().size();
     for (int attempt = 1; !openViewerAndHearIt(before); ++attempt) {

@@ -10,8 +10,8 @@
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
+#include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <algorithm>
 #include <variant>
 
@@ -22,12 +22,12 @@ void pressEscape(FormWindow& viewer) {
     QTest::keyClick(focused != nullptr ? focused : &viewer, Qt::Key_Escape);
 }
 
-QTreeWidget* GalleryTest::list() {
-    return static_cast<QTreeWidget*>(widget("超级列表框1"));
+QTableWidget* GalleryTest::list() {
+    return static_cast<QTableWidget*>(widget("超级列表框1"));
 }
 
 QPoint GalleryTest::rowCentre(int row) {
-    return list()->visualItemRect(list()->topLevelItem(row)).center();
+    return list()->visualItemRect(list()->item(row, 0)).center();
 }
 
 QPoint GalleryTest::belowTheRows() {

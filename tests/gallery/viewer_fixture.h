@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class QTreeWidget;
+class QTableWidget;
 
 namespace korvanta {
 class PictureBox;
@@ -30,7 +30,7 @@ void pressEscape(FormWindow& viewer);
 // MainWindow on its list page, with helpers that open, inspect and close the viewer.
 class GalleryTest : public MainWindowTest {
   protected:
-    QTreeWidget* list();
+    QTableWidget* list();
     QPoint rowCentre(int row);
     QPoint belowTheRows();
     // A user's double-click: press, release, double-click, release.

@@ -8,22 +8,22 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringDecoder>
-#include <QTreeWidget>
+#include <QTableWidget>
 
 namespace korvanta::testing {
 
 namespace {
 
 TEST_F(GalleryTest, ListShowsTheCatalogueRowsInIndexOrder) {
-    ASSERT_EQ(list()->topLevelItemCount(), diagramCount);
+    ASSERT_EQ(list()->rowCount(), diagramCount);
     QStringDecoder fromGbk("GBK");
     for (int row = 0; row < diagramCount; ++row) {
         const std::string_view rowText = diagramCatalog(row)->rowText;
-        EXPECT_EQ(list()->topLevelItem(row)->text(0),
+        EXPECT_EQ(list()->item(row, 0)->text(),
                   QString(fromGbk(QByteArrayView(rowText.data(), qsizetype(rowText.size())))))
             << row;
     }
-    EXPECT_EQ(list()->topLevelItem(1)->text(0),
+    EXPECT_EQ(list()->item(1, 0)->text(),
               QString::fromUtf8("3525做的电子白金机（初级20T次级450T）"));
 }
 

@@ -5,8 +5,8 @@
 #include "toolkit/window_lifecycle.h"
 
 #include <QHeaderView>
+#include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace korvanta::testing {
 
@@ -20,8 +20,8 @@ class ListDoubleClick : public ::testing::Test {
         ASSERT_TRUE(openWindow("OwnerWindow"));
         window = openInstance("OwnerWindow");
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        list = static_cast<QTreeWidget*>(window->element(*window->elementIndex("列表1")).widget);
-        QObject::connect(list, &QTreeWidget::itemDoubleClicked, list,
+        list = static_cast<QTableWidget*>(window->element(*window->elementIndex("列表1")).widget);
+        QObject::connect(list, &QTableWidget::itemDoubleClicked, list,
                          [] { recorder().events.push_back("list:itemDoubleClicked"); });
     }
 
@@ -43,12 +43,10 @@ class ListDoubleClick : public ::testing::Test {
         QTest::mouseRelease(target, Qt::LeftButton, modifiers, position);
     }
 
-    QPoint rowCentre(int row) const {
-        return list->visualItemRect(list->topLevelItem(row)).center();
-    }
+    QPoint rowCentre(int row) const { return list->visualItemRect(list->item(row, 0)).center(); }
 
     FormWindow* window = nullptr;
-    QTreeWidget* list = nullptr;
+    QTableWidget* list = nullptr;
 };
 
 TEST_F(ListDoubleClick, HandlerSeesTheRowTheFirstClickSelectedThenTheListGetsIt) {
@@ -93,7 +91,7 @@ TEST_F(ListDoubleClick, ListGetsTheDoubleClickOnlyAfterTheModalWindowIsGone) {
 }
 
 TEST_F(ListDoubleClick, DoubleClickOnTheHeaderFiresNothing) {
-    QHeaderView* header = list->header();
+    QHeaderView* header = list->horizontalHeader();
     doubleClick(header->viewport(), QPoint(header->sectionSize(0) / 2, header->height() / 2));
     EXPECT_TRUE(recorder().events.empty());
 }

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <vector>
 
 namespace korvanta::testing {
@@ -130,9 +130,9 @@ TEST_F(MainWindowTest, PageChangeMovesTheFocusToThePagesFirstElement) {
 
 TEST_F(MainWindowTest, ListShowsNoSelectionWhileTheWindowIsDisabled) {
     clickTab(2);
-    auto* list = static_cast<QTreeWidget*>(widget("超级列表框1"));
+    auto* list = static_cast<QTableWidget*>(widget("超级列表框1"));
     ASSERT_TRUE(list->hasFocus());
-    const auto selectFirstRow = [list] { list->topLevelItem(0)->setSelected(true); };
+    const auto selectFirstRow = [list] { list->selectRow(0); };
     selectFirstRow();
     const QImage focusedSelected = list->grab().toImage();
     list->clearSelection();
@@ -157,6 +157,28 @@ TEST_F(MainWindowTest, ArrowsAndF1GoToTheFocusedElement) {
         std::get<std::int32_t>(readProperty("MainWindow", "超级列表框1", property::selectedIndex)),
         1);
     EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
+// The list's keys go from row to row, as in a list: Home and End to the first and the last
+// row, the left and right arrows nowhere, whatever kind of view Qt has under it.
+TEST_F(MainWindowTest, ListKeysMoveBetweenRows) {
+    clickTab(2);
+    ASSERT_EQ(focusedName(), "超级列表框1");
+    const auto selected = [] {
+        return std::get<std::int32_t>(
+            readProperty("MainWindow", "超级列表框1", property::selectedIndex));
+    };
+    struct Step {
+        Qt::Key key;
+        std::int32_t row;
+    };
+    const Step steps[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_End, 5},
+                          {Qt::Key_Left, 5}, {Qt::Key_Up, 4},   {Qt::Key_Home, 0},
+                          {Qt::Key_Right, 0}};
+    for (const Step& step : steps) {
+        press(step.key);
+        EXPECT_EQ(selected(), step.row) << "after key 0x" << std::hex << int(step.key);
+    }
 }
 
 TEST_F(MainWindowTest, TabFromTheTabControlFollowsTheNotACandidateRule) {
@@ -262,11 +284,10 @@ TEST_F(MainWindowTest, EveryTextFitsItsElementInTheCjkFace) {
         EXPECT_LE(QFontMetrics(tabs->font()).horizontalAdvance(tabs->tabText(page)),
                   tabs->tabRect(page).width());
     }
-    auto* list = static_cast<QTreeWidget*>(widget("超级列表框1"));
-    EXPECT_EQ(list->header()->sectionSize(0), 560);
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(list->topLevelItem(row)->text(0)),
-                  560);
+    auto* list = static_cast<QTableWidget*>(widget("超级列表框1"));
+    EXPECT_EQ(list->horizontalHeader()->sectionSize(0), 560);
+    for (int row = 0; row < list->rowCount(); ++row) {
+        EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(list->item(row, 0)->text()), 560);
     }
 }
 
