@@ -82,7 +82,8 @@ void renewAccessibleRoles(QWidget& window) {
     if (!QAccessible::isActive()) {
         return;
     }
-    renewIfPlain(&window);
+    // Only the elements: the window was built without a parent, and asking for its object this
+    // early, before it is shown, would change when a screen reader first hears of it.
     for (QWidget* element : window.findChildren<QWidget*>()) {
         renewIfPlain(element);
     }
