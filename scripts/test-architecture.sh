@@ -30,16 +30,6 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 left_out_areas="desktop;fuzz;install"
 
-# qemu's name for the architecture's processor.
-qemu_processor() {
-  case $1 in
-  arm64) echo aarch64 ;;
-  armhf | armel) echo arm ;;
-  ppc64el) echo ppc64le ;;
-  *) dpkg-architecture -a "$1" -q DEB_HOST_GNU_CPU 2>/dev/null ;;
-  esac
-}
-
 # The start of an ELF header of the architecture's programs, as binfmt_misc matches it: magic and
 # mask, over class, byte order, version and the object type (executable or shared) and machine.
 elf_match() {
@@ -77,11 +67,11 @@ unregister_emulators() {
 }
 trap unregister_emulators EXIT
 
-# The newest entry that matches a program is the one used, so this one comes before any that the
-# machine has; the F flag opens the emulator now, so that it serves in any root.
+# Hands the architecture's programs to the emulator: the newest entry that matches a program is the
+# one used, so this one comes before any that the machine has; the F flag opens the emulator now,
+# so that it serves in any root.
 register_emulator() {
-  local architecture=$1 emulator match entry="korvanta-$1"
-  emulator=$(command -v "qemu-$(qemu_processor "$architecture")")
+  local architecture=$1 emulator=$2 match entry="korvanta-$1"
   match=$(elf_match "$architecture")
   mountpoint -q "$binfmt" || mount -t binfmt_misc binfmt_misc "$binfmt"
   [ ! -e "$binfmt/$entry" ] || echo -1 >"$binfmt/$entry"
@@ -121,7 +111,7 @@ unpack_libraries() {
 test_architecture() {
   local architecture=$1
   local build=${KORVANTA_BUILD_DIR:-$root/build}-$architecture
-  local triplet options=()
+  local triplet emulator options=()
   triplet=$(dpkg-architecture -a "$architecture" -q DEB_HOST_GNU_TYPE 2>/dev/null)
   if ! "$root/scripts/setup.sh" all "$architecture"; then
     # Multiarch needs each library in the machine's own version; an archive may lack some.
@@ -142,15 +132,17 @@ test_architecture() {
       [ -f "$build-locales/de_DE.UTF-8/LC_NUMERIC" ]
     export LOCPATH=$build-locales
   fi
-  register_emulator "$architecture"
   echo "Building for $architecture in $build"
   rm -f "$build/CMakeCache.txt"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/scripts/cross-toolchain.cmake" \
     -DKORVANTA_CROSS_ARCH="$architecture" -DKORVANTA_TEST_AREAS_LEFT_OUT="$left_out_areas" \
     -DKORVANTA_BUILD_BENCHMARKS=OFF "${options[@]}" >/dev/null
+  # The emulator the toolchain file found, before the build runs test programs to list their tests.
+  emulator=$(sed -n 's/^KORVANTA_CROSS_EMULATOR:FILEPATH=//p' "$build/CMakeCache.txt")
+  register_emulator "$architecture" "$emulator"
   cmake --build "$build" --parallel "$(nproc)"
-  echo "Testing on $architecture under $(command -v "qemu-$(qemu_processor "$architecture")")"
+  echo "Testing on $architecture under $emulator"
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure \
     --parallel "$(nproc)"
   unset QEMU_LD_PREFIX LOCPATH

@@ -31,11 +31,6 @@ class WindowAccessible : public QAccessibleWidget {
     bool isModal() const { return static_cast<const FormWindow&>(*widget()).record().modal; }
 };
 
-class ImageAccessible : public QAccessibleWidget {
-  public:
-    explicit ImageAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
-};
-
 // Qt asks once for each class of the object's hierarchy; a window has no class of its own in
 // Qt's eyes, so the object itself is looked at.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
@@ -43,27 +38,18 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
         return new WindowAccessible(window);
     }
     if (auto* box = dynamic_cast<PictureBox*>(object)) {
-        return new ImageAccessible(box);
+        return new QAccessibleWidget(box, QAccessible::Graphic);
     }
     return nullptr;
 }
 
-bool takesOwnRole(QObject* object) {
-    return dynamic_cast<FormWindow*>(object) != nullptr ||
-           dynamic_cast<PictureBox*>(object) != nullptr;
-}
-
-bool givesOwnRole(QAccessibleInterface* accessible) {
-    return dynamic_cast<WindowAccessible*>(accessible) != nullptr ||
-           dynamic_cast<ImageAccessible*>(accessible) != nullptr;
-}
-
+// A picture box's object made before the box was complete is a plain widget's, not an image.
 void renewIfPlain(QWidget* widget) {
-    if (!takesOwnRole(widget)) {
+    if (dynamic_cast<PictureBox*>(widget) == nullptr) {
         return;
     }
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-    if (made != nullptr && !givesOwnRole(made)) {
+    if (made != nullptr && made->role() != QAccessible::Graphic) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }

@@ -13,7 +13,7 @@ void removeAccessibleRoles();
 // While a screen reader listens, Qt may make a widget's accessible object as the widget is being
 // constructed, before it is of its own class, and keep that plain object for it (Qt 6.11 does for
 // a picture box built into a window). Once the window's elements are built, this drops any such
-// object of an element, so that the next one asked for comes with the role above.
+// object of a picture box, so that the next one asked for comes with the role above.
 void renewAccessibleRoles(QWidget& window);
 
 } // namespace korvanta
