@@ -22,6 +22,15 @@ std::optional<std::size_t> landingForNonCandidate(const std::vector<int>& candid
 
 } // namespace
 
+bool isFocusableKind(ElementKind kind) {
+    return kind == ElementKind::EditBox || kind == ElementKind::Button ||
+           kind == ElementKind::ListView;
+}
+
+FocusEntry focusEntryOf(const ElementRecord& record, bool shown, bool enabled) {
+    return {isFocusableKind(record.kind), shown, enabled, record.tabStop, record.tabOrder};
+}
+
 std::vector<int> focusCandidates(std::span<const FocusEntry> elements) {
     std::vector<int> candidates;
     for (int index = static_cast<int>(elements.size()) - 1; index >= 0; --index) {

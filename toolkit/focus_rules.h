@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/window_definition.h"
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,6 +16,12 @@ struct FocusEntry {
     bool tabStop = false;
     int tabOrder = 0;
 };
+
+// Edit boxes, buttons and lists take the focus; labels, tab controls and picture boxes do not.
+bool isFocusableKind(ElementKind kind);
+
+// An element as the focus rules see it, whether it is shown and enabled where it stands now.
+FocusEntry focusEntryOf(const ElementRecord& record, bool shown, bool enabled);
 
 // Focus candidates as indexes: by ascending tab order value, equal values in reverse definition
 // order.

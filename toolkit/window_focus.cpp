@@ -8,11 +8,6 @@ namespace korvanta {
 
 namespace {
 
-bool isFocusableKind(ElementKind kind) {
-    return kind == ElementKind::EditBox || kind == ElementKind::Button ||
-           kind == ElementKind::ListView;
-}
-
 bool isEnabledDefaultButton(const WindowElements& elements, int index) {
     const ElementRecord& record = elements.definition().elements[static_cast<std::size_t>(index)];
     const auto* settings = std::get_if<ButtonSettings>(&record.settings);
@@ -37,10 +32,9 @@ std::vector<FocusEntry> focusEntries(const WindowElements& elements) {
     std::vector<FocusEntry> entries;
     entries.reserve(records.size());
     for (int index = 0; index < static_cast<int>(records.size()); ++index) {
-        const ElementRecord& record = records[static_cast<std::size_t>(index)];
         const QWidget* widget = elements.at(index).widget;
-        entries.push_back({isFocusableKind(record.kind), widget->isVisibleTo(&window),
-                           widget->isEnabledTo(&window), record.tabStop, record.tabOrder});
+        entries.push_back(focusEntryOf(records[static_cast<std::size_t>(index)],
+                                       widget->isVisibleTo(&window), widget->isEnabledTo(&window)));
     }
     return entries;
 }

@@ -17,12 +17,9 @@ class MainWindowFocus : public ::testing::Test {
     std::vector<FocusEntry> entriesOnPage(int page) const {
         std::vector<FocusEntry> entries;
         for (const ElementRecord& record : definition.elements) {
-            const bool focusable = record.kind == ElementKind::EditBox ||
-                                   record.kind == ElementKind::Button ||
-                                   record.kind == ElementKind::ListView;
             const bool onShownPage = record.parentTab.empty() || record.page == page;
-            entries.push_back({focusable, record.visible && onShownPage, !record.disabled,
-                               record.tabStop, record.tabOrder});
+            entries.push_back(
+                focusEntryOf(record, record.visible && onShownPage, !record.disabled));
         }
         return entries;
     }
@@ -36,7 +33,9 @@ class MainWindowFocus : public ::testing::Test {
         return definition.elements[static_cast<std::size_t>(*index)].name;
     }
 
-    std::vector<int> pageList(int page) const { return pageMembers(definition, 9, page); }
+    std::vector<int> pageList(int page) const {
+        return pageMembers(definition, indexOf("选择夹1"), page);
+    }
 
     WindowDefinition definition;
 };
