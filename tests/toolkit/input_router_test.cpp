@@ -1,6 +1,7 @@
-// The events no handler of the program uses, fired for a window that binds them all: moved and
-// resized on every real change, shown and hidden, keys and characters, the wheel and the pointer
-// moving with no button held. Keys reach the element that holds the focus.
+// Keys, characters, the pointer, the wheel and the focus reach the window before its elements:
+// the window's own keys first, then the events of the element they are aimed at, where a handler
+// answering 0 keeps the input from the element.
+#include "event_window_fixture.h"
 #include "main_window_fixture.h"
 
 #include "toolkit/form_window.h"
@@ -15,166 +16,11 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace korvanta::testing {
 namespace {
-
-struct Fired {
-    std::string what; // "<element or window>:<event>"
-    std::vector<std::int32_t> arguments;
-    bool operator==(const Fired&) const = default;
-};
-
-void PrintTo(const Fired& event, std::ostream* out) {
-    *out << event.what;
-    for (std::int32_t argument : event.arguments) {
-        *out << ' ' << argument;
-    }
-}
-
-std::vector<Fired>& fired() {
-    static std::vector<Fired> all;
-    return all;
-}
-
-// What each handler answers: none, or 0 to keep the input from the element.
-std::optional<std::int32_t>& answer() {
-    static std::optional<std::int32_t> held;
-    return held;
-}
-
-// A character the handler of character events answers 0 for, whatever answer() holds.
-std::optional<std::int32_t>& refusedCharacter() {
-    static std::optional<std::int32_t> code;
-    return code;
-}
-
-EventBinding recording(int event, std::string what) {
-    return {event, [event, what](std::span<const std::int32_t> arguments) {
-                fired().push_back({what, {arguments.begin(), arguments.end()}});
-                if (event == event::character && arguments.front() == refusedCharacter()) {
-                    return std::optional<std::int32_t>(0);
-                }
-                return answer();
-            }};
-}
-
-void registerEventWindow() {
-    WindowDefinition definition;
-    definition.window.name = "EventWindow";
-    definition.window.width = 300;
-    definition.window.height = 200;
-    definition.window.bindings = {
-        recording(event::moved, "window:moved"), recording(event::resized, "window:resized"),
-        recording(event::shown, "window:shown"), recording(event::hidden, "window:hidden")};
-    ElementRecord box;
-    box.name = "编辑框1";
-    box.kind = ElementKind::EditBox;
-    box.left = 10;
-    box.top = 10;
-    box.width = 200;
-    box.height = 30;
-    box.tabStop = true;
-    box.settings = EditBoxSettings{};
-    box.bindings = {recording(event::keyDown, "box:keyDown"), recording(event::keyUp, "box:keyUp"),
-                    recording(event::character, "box:character"),
-                    recording(event::wheel, "box:wheel"),
-                    recording(event::pointerMoved, "box:pointerMoved")};
-    ElementRecord unbound = box;
-    unbound.name = "编辑框2";
-    unbound.top = 50;
-    unbound.bindings = {};
-    ElementRecord label;
-    label.name = "标签1";
-    label.kind = ElementKind::Label;
-    label.top = 90;
-    label.width = 100;
-    label.height = 20;
-    label.settings = LabelSettings{"label"};
-    definition.elements = {box, unbound, label};
-    registerWindowDefinition(std::move(definition));
-}
-
-class InputEvents : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        fired().clear();
-        answer().reset();
-        refusedCharacter().reset();
-        registerEventWindow();
-        ASSERT_TRUE(openWindow("EventWindow"));
-        window = openInstance("EventWindow");
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        box = static_cast<QLineEdit*>(window->element(0).widget);
-        box->setFocus();
-        QCoreApplication::processEvents();
-    }
-
-    void TearDown() override {
-        if (openInstance("EventWindow") != nullptr) {
-            window->close();
-            EXPECT_TRUE(waitUntilClosed("EventWindow"));
-        }
-    }
-
-    // What was fired since the last call.
-    std::vector<Fired> takeFired() { return std::exchange(fired(), {}); }
-
-    // What was fired, once that many events have been or a while has passed; the caller compares
-    // it with what it expects, which says more than a timeout would.
-    std::vector<Fired> firedSoon(std::size_t count) {
-        static_cast<void>(QTest::qWaitFor([count] { return fired().size() >= count; }, 5000));
-        return takeFired();
-    }
-
-    FormWindow* window = nullptr;
-    QLineEdit* box = nullptr;
-};
-
-TEST_F(InputEvents, OpeningFiresMovedResizedAndShownOnce) {
-    const std::vector<Fired> expected = {
-        {"window:moved", {}}, {"window:resized", {}}, {"window:shown", {}}};
-    EXPECT_EQ(takeFired(), expected);
-}
-
-TEST_F(InputEvents, EveryRealMoveAndResizeFiresItsEvent) {
-    takeFired();
-    const QPoint opening = window->frameGeometry().topLeft();
-    const std::vector<Fired> moved = {{"window:moved", {}}};
-    const std::vector<Fired> resized = {{"window:resized", {}}};
-    writeProperty("EventWindow", "", property::left, opening.x() + 15);
-    EXPECT_EQ(firedSoon(1), moved);
-
-    // Back where it opened is a move like any other.
-    writeProperty("EventWindow", "", property::left, opening.x());
-    EXPECT_EQ(firedSoon(1), moved);
-
-    window->setFixedSize(window->width() + 10, window->height());
-    EXPECT_EQ(firedSoon(1), resized);
-
-    // No change fires nothing. The window system carries out the requests in turn: once the move
-    // after them has fired, anything the unchanged move fired would have come before the resize.
-    window->move(window->frameGeometry().topLeft());
-    window->setFixedSize(window->width() + 10, window->height());
-    writeProperty("EventWindow", "", property::left, window->frameGeometry().x() + 5);
-    EXPECT_EQ(firedSoon(2), (std::vector<Fired>{{"window:resized", {}}, {"window:moved", {}}}));
-    ASSERT_TRUE(processPostedEvents());
-    EXPECT_EQ(takeFired(), std::vector<Fired>{});
-}
-
-TEST_F(InputEvents, HidingAndShowingFireTheirEventsButClosingDoesNot) {
-    takeFired();
-    window->hide();
-    window->show();
-    EXPECT_EQ(takeFired(), (std::vector<Fired>{{"window:hidden", {}}, {"window:shown", {}}}));
-    window->close();
-    ASSERT_TRUE(waitUntilClosed("EventWindow"));
-    EXPECT_EQ(takeFired(), std::vector<Fired>{});
-}
 
 TEST_F(InputEvents, KeyFiresKeyDownCharacterAndKeyUpWithTheGbkCode) {
     takeFired();
@@ -280,6 +126,88 @@ TEST_F(InputEvents, PointerMovingWithNoButtonHeldIsTrackedWhereItIsBound) {
     EXPECT_EQ(seen.back().what, "box:pointerMoved");
     const QPoint inClient = QPoint(30, 12) - box->contentsRect().topLeft();
     EXPECT_EQ(seen.back().arguments, (std::vector<std::int32_t>{inClient.x(), inClient.y(), 0}));
+}
+
+TEST_F(InputEvents, FocusArrivingAndLeavingFiresGotAndLostFocus) {
+    takeFired();
+    tracked()->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(takeFired(), (std::vector<Fired>{{"tracked:gotFocus", {}}}));
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(takeFired(), (std::vector<Fired>{{"tracked:lostFocus", {}}}));
+}
+
+// The element still sees the focus go: an edit box left by Tab drops its selection.
+TEST_F(InputEvents, ElementLeftByTheFocusSeesItGo) {
+    QTest::keyClicks(box, "abc");
+    box->selectAll();
+    ASSERT_TRUE(box->hasSelectedText());
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_FALSE(box->hasFocus());
+    EXPECT_FALSE(box->hasSelectedText());
+}
+
+// Left and right buttons fire on the element under the pointer with client coordinates; the
+// middle button fires nothing.
+TEST_F(InputEvents, LeftAndRightButtonsFireWhereTheyArePressed) {
+    tracked()->setFocus(Qt::MouseFocusReason);
+    takeFired();
+    const QPoint at(7, 9);
+    const QPoint inClient = at - tracked()->contentsRect().topLeft();
+    const std::vector<std::int32_t> where = {inClient.x(), inClient.y(), 0};
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QTest::mousePress(tracked(), button, {}, at);
+        QTest::mouseRelease(tracked(), button, {}, at);
+    }
+    const std::vector<Fired> expected = {{"tracked:rightButtonDown", where},
+                                         {"tracked:rightButtonUp", where},
+                                         {"tracked:leftButtonDown", where},
+                                         {"tracked:leftButtonUp", where}};
+    EXPECT_EQ(takeFired(), expected);
+}
+
+TEST_F(InputEvents, PointerOnADisabledElementFiresNothing) {
+    writeProperty("EventWindow", "编辑框3", property::disabled, 1);
+    takeFired();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mousePress(tracked(), button, {}, QPoint(7, 9));
+        QTest::mouseRelease(tracked(), button, {}, QPoint(7, 9));
+    }
+    EXPECT_EQ(takeFired(), std::vector<Fired>{});
+}
+
+// A disabled window, such as one a modal window waits over, takes no keys: Esc does not close it
+// and the element's keys fire nothing.
+TEST_F(InputEvents, DisabledWindowTakesNoKeys) {
+    window->setEnabled(false);
+    takeFired();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_A}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                        key == Qt::Key_A ? QStringLiteral("a") : QString());
+        QCoreApplication::sendEvent(box, &press);
+    }
+    ASSERT_TRUE(processPostedEvents());
+    EXPECT_EQ(takeFired(), std::vector<Fired>{});
+    ASSERT_EQ(openInstance("EventWindow"), window);
+    window->setEnabled(true);
+}
+
+// Committed text arrives where the input method sends it; only the element that holds the focus
+// fires for it.
+TEST_F(InputEvents, TextCommittedToAnElementWithoutTheFocusFiresNothing) {
+    takeFired();
+    QInputMethodEvent input;
+    input.setCommitString(QStringLiteral("电"));
+    QCoreApplication::sendEvent(window->element(1).widget, &input);
+    EXPECT_EQ(takeFired(), std::vector<Fired>{});
+}
+
+// Widgets that belong to no window of the program get their keys untouched.
+TEST(InputRouter, KeysOfAWidgetOutsideTheProgramsWindowsAreLeftAlone) {
+    QLineEdit outside;
+    outside.show();
+    QTest::keyClicks(&outside, "x");
+    QTest::keyClick(&outside, Qt::Key_Tab);
+    EXPECT_EQ(outside.text(), QStringLiteral("x"));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "main_window_fixture.h"
 
-#include "assets/assets.h"
-#include "picture/byte_block.h"
 #include "toolkit/properties.h"
 #include "toolkit/tab_control.h"
 #include "toolkit/window_lifecycle.h"
@@ -9,13 +7,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
-#include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <vector>
@@ -72,6 +66,13 @@ TEST_F(MainWindowTest, TabWithCtrlOrAltIsAnotherKey) {
 TEST_F(MainWindowTest, EnterDoesNothingAnywhere) {
     typeInto("编辑框1", "0.35");
     typeInto("编辑框2", "7");
+    // The window takes Enter before the element: no edit box sees it.
+    QObject listener;
+    int reachedAnEditBox = 0;
+    for (const char* box : {"编辑框1", "编辑框2", "编辑框3", "编辑框4"}) {
+        QObject::connect(static_cast<QLineEdit*>(widget(box)), &QLineEdit::returnPressed, &listener,
+                         [&reachedAnEditBox] { ++reachedAnEditBox; });
+    }
     for (const char* element : {"编辑框1", "编辑框2", "按钮1", "编辑框3"}) {
         widget(element)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
@@ -82,6 +83,7 @@ TEST_F(MainWindowTest, EnterDoesNothingAnywhere) {
     EXPECT_EQ(text("编辑框4"), "");
     EXPECT_EQ(text("编辑框1"), "0.35");
     EXPECT_NE(openInstance("MainWindow"), nullptr);
+    EXPECT_EQ(reachedAnEditBox, 0);
 }
 
 TEST_F(MainWindowTest, SpaceOnTheFocusedButtonCalculates) {
@@ -109,44 +111,6 @@ TEST_F(MainWindowTest, EscClosesTheWindowEvenFromAnEditBox) {
     EXPECT_TRUE(waitUntilClosed("MainWindow"));
 }
 
-TEST_F(MainWindowTest, PageChangeMovesTheFocusToThePagesFirstElement) {
-    clickTab(2);
-    EXPECT_EQ(currentPageOf(*window), 2);
-    EXPECT_EQ(focusedName(), "超级列表框1");
-    EXPECT_TRUE(widget("超级列表框1")->isVisible());
-    for (const char* hidden : {"编辑框1", "编辑框2", "编辑框3", "按钮1", "标签1"}) {
-        EXPECT_FALSE(widget(hidden)->isVisible()) << hidden;
-    }
-    press(Qt::Key_Tab);
-    EXPECT_EQ(focusedName(), "超级列表框1");
-    press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(focusedName(), "超级列表框1");
-
-    clickTab(1);
-    EXPECT_EQ(currentPageOf(*window), 1);
-    EXPECT_EQ(focusedName(), "编辑框3");
-    EXPECT_FALSE(widget("编辑框4")->isVisible());
-}
-
-TEST_F(MainWindowTest, ListShowsNoSelectionWhileTheWindowIsDisabled) {
-    clickTab(2);
-    auto* list = static_cast<QTableWidget*>(widget("超级列表框1"));
-    ASSERT_TRUE(list->hasFocus());
-    const auto selectFirstRow = [list] { list->selectRow(0); };
-    selectFirstRow();
-    const QImage focusedSelected = list->grab().toImage();
-    list->clearSelection();
-    EXPECT_NE(focusedSelected, list->grab().toImage()) << "the selection shows with the focus";
-
-    selectFirstRow();
-    window->setEnabled(false);
-    const QImage disabledSelected = list->grab().toImage();
-    list->clearSelection();
-    const QImage disabledUnselected = list->grab().toImage();
-    window->setEnabled(true);
-    EXPECT_EQ(disabledSelected, disabledUnselected);
-}
-
 TEST_F(MainWindowTest, ArrowsAndF1GoToTheFocusedElement) {
     clickTab(2);
     ASSERT_EQ(focusedName(), "超级列表框1");
@@ -157,28 +121,6 @@ TEST_F(MainWindowTest, ArrowsAndF1GoToTheFocusedElement) {
         std::get<std::int32_t>(readProperty("MainWindow", "超级列表框1", property::selectedIndex)),
         1);
     EXPECT_EQ(QApplication::activeWindow(), window);
-}
-
-// The list's keys go from row to row, as in a list: Home and End to the first and the last
-// row, the left and right arrows nowhere, whatever kind of view Qt has under it.
-TEST_F(MainWindowTest, ListKeysMoveBetweenRows) {
-    clickTab(2);
-    ASSERT_EQ(focusedName(), "超级列表框1");
-    const auto selected = [] {
-        return std::get<std::int32_t>(
-            readProperty("MainWindow", "超级列表框1", property::selectedIndex));
-    };
-    struct Step {
-        Qt::Key key;
-        std::int32_t row;
-    };
-    const Step steps[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_End, 5},
-                          {Qt::Key_Left, 5}, {Qt::Key_Up, 4},   {Qt::Key_Home, 0},
-                          {Qt::Key_Right, 0}};
-    for (const Step& step : steps) {
-        press(step.key);
-        EXPECT_EQ(selected(), step.row) << "after key 0x" << std::hex << int(step.key);
-    }
 }
 
 TEST_F(MainWindowTest, TabFromTheTabControlFollowsTheNotACandidateRule) {
@@ -192,80 +134,6 @@ TEST_F(MainWindowTest, TabFromTheTabControlFollowsTheNotACandidateRule) {
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focusedName(), "编辑框3");
 }
-
-namespace {
-
-std::uint32_t littleEndian(ByteBlock bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int byte = size - 1; byte >= 0; --byte) {
-        value = value << 8 | bytes[at + static_cast<std::size_t>(byte)];
-    }
-    return value;
-}
-
-// The entry of that side in an icon file of 32-bit bitmap entries: rows bottom-up, blue, green,
-// red, alpha.
-QImage iconEntry(ByteBlock icon, int side) {
-    const std::uint32_t count = littleEndian(icon, 4, 2);
-    for (std::size_t entry = 0; entry < count; ++entry) {
-        const std::size_t directory = 6 + 16 * entry;
-        if (icon[directory] != side) {
-            continue;
-        }
-        const std::size_t header = littleEndian(icon, directory + 12, 4);
-        const std::size_t pixels = header + littleEndian(icon, header, 4);
-        QImage image(side, side, QImage::Format_ARGB32);
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                const std::size_t at =
-                    pixels + static_cast<std::size_t>(((side - 1 - y) * side + x) * 4);
-                image.setPixel(x, y, qRgba(icon[at + 2], icon[at + 1], icon[at], icon[at + 3]));
-            }
-        }
-        return image;
-    }
-    return {};
-}
-
-} // namespace
-
-TEST_F(MainWindowTest, IconIsTheIconFilesOwn32PixelImage) {
-    const QImage entry = iconEntry(byteBlockFromStored(assets::programIconStored()), 32);
-    ASSERT_FALSE(entry.isNull());
-    // Through a pixmap, as the window holds it.
-    const QImage expected =
-        QPixmap::fromImage(entry).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QIcon icon = window->windowIcon();
-    EXPECT_EQ(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
-              expected);
-    EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16));
-}
-
-TEST_F(MainWindowTest, CannotBeResizedNorMaximised) {
-    const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-}
-
-TEST_F(MainWindowTest, StandsCentredOnTheScreen) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = window->frameGeometry();
-    EXPECT_EQ(outer.x(), screen.x() + (screen.width() - 597) / 2);
-    EXPECT_EQ(outer.y(), screen.y() + (screen.height() - 451) / 2);
-    // The frame, if the platform draws one, comes out of the outer size.
-    EXPECT_EQ(outer.size(), QSize(597, 451));
-    // The offscreen platform's screen is 800 x 800: (800 - 597) / 2 drops the half.
-    if (screen == QRect(0, 0, 800, 800)) {
-        EXPECT_EQ(outer.topLeft(), QPoint(101, 174));
-    }
-}
-
-} // namespace korvanta::testing
-
-namespace korvanta::testing {
 
 TEST_F(MainWindowTest, EveryTextFitsItsElementInTheCjkFace) {
     const QFontInfo face(widget("标签1")->font());

@@ -1,11 +1,17 @@
 #include "test_windows.h"
 
+#include "main_window_fixture.h"
+
+#include "assets/assets.h"
+#include "picture/byte_block.h"
 #include "toolkit/form_window.h"
 #include "toolkit/properties.h"
 #include "toolkit/tab_pages.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_lifecycle.h"
 #include "toolkit/window_registry.h"
+
+#include <QTimer>
 
 namespace korvanta::testing {
 
@@ -159,6 +165,52 @@ void registerTestWindows() {
     registerWindowDefinition(ownerWindow());
     registerWindowDefinition(modalWindow());
     registerWindowDefinition(tabWindow());
+}
+
+void registerPictureWindow(const PictureBoxDefinition& settings, int left, int top, int width,
+                           int height) {
+    WindowDefinition definition;
+    definition.window.name = "PictureWindow";
+    definition.window.width = 700;
+    definition.window.height = 200;
+    ElementRecord box;
+    box.name = "图片框1";
+    box.kind = ElementKind::PicBox;
+    box.left = left;
+    box.top = top;
+    box.width = width;
+    box.height = height;
+    box.settings = PicBoxSettings{serializePictureBoxDefinition(settings)};
+    definition.elements = {box};
+    registerWindowDefinition(std::move(definition));
+}
+
+std::vector<std::uint8_t> bannerFile() {
+    const ByteBlock banner = byteBlockFromStored(assets::bannerStored());
+    return {banner.begin(), banner.end()};
+}
+
+void WindowLifecycle::SetUp() {
+    registerTestWindows();
+}
+
+void WindowLifecycle::TearDown() {
+    for (const char* name : {"ModalWindow", "OwnerWindow"}) {
+        if (FormWindow* open = openInstance(name)) {
+            recorder().closingAnswer.reset();
+            open->close();
+            EXPECT_TRUE(waitUntilClosed(name));
+        }
+    }
+}
+
+void WindowLifecycle::whileModalIsOpen(std::function<void()> check) {
+    recorder().onModalCreated = [check] {
+        QTimer::singleShot(0, [check] {
+            check();
+            openInstance("ModalWindow")->close();
+        });
+    };
 }
 
 } // namespace korvanta::testing

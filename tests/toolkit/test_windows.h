@@ -1,9 +1,11 @@
 #pragma once
 
+#include "picture/box/picture_box_definition.h"
 #include "toolkit/window_definition.h"
 
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,5 +32,23 @@ Recorder& recorder();
 // TabWindow: a tab control of two pages with an edit box on each, its page events recorded with
 // the page showing as they are raised.
 void registerTestWindows();
+
+// PictureWindow: 700 x 200, holding only the picture box 图片框1 at that rectangle.
+void registerPictureWindow(const PictureBoxDefinition& settings, int left, int top, int width,
+                           int height);
+
+// The banner bitmap, 592 x 72.
+std::vector<std::uint8_t> bannerFile();
+
+// The test windows registered afresh; ModalWindow and OwnerWindow closed after the test.
+class WindowLifecycle : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Once the modal window is up (its nested loop running), runs the check, then closes the
+    // window as its close box does.
+    static void whileModalIsOpen(std::function<void()> check);
+};
 
 } // namespace korvanta::testing
