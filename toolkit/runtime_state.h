@@ -23,6 +23,9 @@ struct RuntimeState {
     bool loopEntered = false;
     bool endRequestPending = false; // posted and not yet taken by the main loop
     std::function<void()> exitRoutine;
+    // Set while a key event of the program's own, which carries only the characters a handler let
+    // through, is on its way to the element: it fires nothing again.
+    bool resendingKeptCharacters = false;
     // The window definitions, in the order they were registered.
     std::vector<std::shared_ptr<const WindowDefinition>> definitions;
     // One record per open window, in the order they opened.
