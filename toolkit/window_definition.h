@@ -133,6 +133,10 @@ struct WindowDefinition {
     std::vector<ElementRecord> elements;
 };
 
+// Whether an element name addresses the window itself rather than one of its elements: an empty
+// name does, and so does the window's own name.
+bool namesWindowItself(const WindowDefinition& definition, std::string_view element);
+
 // Index of the element of that name, or none.
 std::optional<int> findElement(const WindowDefinition& definition, std::string_view name);
 
