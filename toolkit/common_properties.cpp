@@ -1,6 +1,7 @@
 #include "toolkit/common_properties.h"
 
 #include "toolkit/form_window.h"
+#include "toolkit/property_table.h"
 #include "toolkit/tab_pages.h"
 
 #include <algorithm>
@@ -129,22 +130,14 @@ constexpr ElementProperty elementProperties[] = {
      }},
 };
 
-template <typename Property>
-const Property* findIn(std::span<const Property> properties, int number) {
-    const auto found =
-        std::find_if(properties.begin(), properties.end(),
-                     [number](const Property& held) { return held.number == number; });
-    return found == properties.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 const WindowProperty* findWindowProperty(int number) {
-    return findIn<WindowProperty>(windowProperties, number);
+    return propertyByNumber<WindowProperty>(windowProperties, number);
 }
 
 const ElementProperty* findElementProperty(int number) {
-    return findIn<ElementProperty>(elementProperties, number);
+    return propertyByNumber<ElementProperty>(elementProperties, number);
 }
 
 } // namespace korvanta
