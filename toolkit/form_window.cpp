@@ -37,7 +37,7 @@ Qt::WindowFlags flagsFor(const WindowRecord& record) {
 
 } // namespace
 
-FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindow& record)
+FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindowRecord& record)
     : QWidget(nullptr, flagsFor(definition->window)), definition_(std::move(definition)),
       record_(record), tag_(definition_->window.tag) {
     applyWindowRecord();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/open_window.h"
+#include "toolkit/open_window_record.h"
 #include "toolkit/window_definition.h"
 #include "toolkit/window_elements.h"
 #include "toolkit/window_geometry.h"
@@ -18,7 +18,7 @@ namespace korvanta {
 // events, each of which it hands to the part of the toolkit that owns it.
 class FormWindow : public QWidget {
   public:
-    FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindow& record);
+    FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindowRecord& record);
     ~FormWindow() override;
 
     // Creates the elements and shows those of the first pages; false when one cannot be built.
@@ -26,7 +26,7 @@ class FormWindow : public QWidget {
 
     const WindowDefinition& definition() const { return *definition_; }
     const std::string& name() const { return definition_->window.name; }
-    OpenWindow& record() const { return record_; }
+    OpenWindowRecord& record() const { return record_; }
 
     WindowElements& elements() { return elements_; }
     ElementInstance& element(int index) { return elements_.at(index); }
@@ -65,7 +65,7 @@ class FormWindow : public QWidget {
     void fireGeometryChanges();
 
     std::shared_ptr<const WindowDefinition> definition_;
-    OpenWindow& record_;
+    OpenWindowRecord& record_;
     WindowElements elements_;
     WindowGeometry geometry_;
     std::string tag_;

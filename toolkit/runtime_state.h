@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/open_window.h"
+#include "toolkit/open_window_record.h"
 #include "toolkit/window_definition.h"
 #include "toolkit/window_placement.h"
 
@@ -29,7 +29,7 @@ struct RuntimeState {
     // The window definitions, in the order they were registered.
     std::vector<std::shared_ptr<const WindowDefinition>> definitions;
     // One record per open window, in the order they opened.
-    std::list<OpenWindow> openWindows;
+    std::list<OpenWindowRecord> openWindows;
     // The window the innermost nested loop waits for; none when no loop waits. It becomes none as
     // the window is destroyed, which ends the loop.
     QPointer<QWidget> currentModal;
