@@ -65,7 +65,7 @@ bool FormWindow::buildElements() {
         return false;
     }
     setMouseTracking(hasHandler(std::nullopt, event::pointerMoved));
-    showFirstPages(elements_);
+    applyVisibilityToAll(elements_);
     followPageChanges(elements_);
     return true;
 }
