@@ -3,15 +3,11 @@
 #include "toolkit/runtime_state.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <utility>
 
 namespace korvanta {
-
-void rememberActiveWindowFor(OpenWindowRecord& opening) {
-    opening.activeBefore = QApplication::activeWindow();
-}
 
 void disableOthersFor(OpenWindowRecord& modal) {
     for (OpenWindowRecord& other : runtimeState().openWindows) {
@@ -47,12 +43,7 @@ void restoreWindowsDisabledBy(OpenWindowRecord& modal) {
     }
 }
 
-void afterDestruction(const OpenWindowRecord& gone) {
-    const QPointer<QWidget> activeBefore = gone.activeBefore;
-    if (activeBefore && activeBefore->isEnabled() && activeBefore->isVisible() &&
-        !activeBefore->isMinimized()) {
-        activeBefore->activateWindow();
-    }
+void endWaitForDestroyedWindow() {
     if (runtimeState().currentModal.isNull()) {
         // A nested loop waiting for the window checks again at once rather than after the next
         // event.

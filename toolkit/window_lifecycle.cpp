@@ -7,6 +7,7 @@
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/window_activation.h"
 #include "toolkit/window_focus.h"
 #include "toolkit/window_registry.h"
 #include "toolkit/window_show_state.h"
@@ -105,7 +106,8 @@ void destroyWindow(QPointer<FormWindow> window) {
     }
     window->hide();
     delete window.data();
-    afterDestruction(record);
+    handActivationBack(record);
+    endWaitForDestroyedWindow();
     dropRecord(record);
     if (records().empty() && runtimeState().loopEntered) {
         postEndRequest();
