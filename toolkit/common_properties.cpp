@@ -24,12 +24,12 @@ constexpr WindowProperty windowProperties[] = {
     {property::left, [](const WindowRecord& record) -> PropertyValue { return record.left; },
      [](const FormWindow& window) -> PropertyValue { return outer(window).x(); },
      [](FormWindow& window, const PropertyValue& value) {
-         window.move(integerOf(value), outer(window).y());
+         window.moveTo(QPoint(integerOf(value), outer(window).y()));
      }},
     {property::top, [](const WindowRecord& record) -> PropertyValue { return record.top; },
      [](const FormWindow& window) -> PropertyValue { return outer(window).y(); },
      [](FormWindow& window, const PropertyValue& value) {
-         window.move(outer(window).x(), integerOf(value));
+         window.moveTo(QPoint(outer(window).x(), integerOf(value)));
      }},
     // The size of a window is fixed by its definition.
     {property::width, [](const WindowRecord& record) -> PropertyValue { return record.width; },

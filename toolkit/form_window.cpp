@@ -19,7 +19,9 @@ namespace korvanta {
 namespace {
 
 Qt::WindowFlags flagsFor(const WindowRecord& record) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A tool window is one that taskbars leave out.
+    Qt::WindowFlags flags = record.shownInTaskbar ? Qt::Window : Qt::Tool;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (record.controlBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (record.minimiseButton) {
@@ -106,7 +108,7 @@ void FormWindow::fireGeometryChanges() {
     if (record_.tearingDown) {
         return;
     }
-    const WindowGeometry::Changes changes = geometry_.takeChanges(*this);
+    const WindowGeometry::Changes changes = geometry_.takeChanges(*this, definition_->window);
     if (changes.moved) {
         fireWindowEvent(event::moved);
     }

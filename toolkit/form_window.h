@@ -45,6 +45,8 @@ class FormWindow : public QWidget {
 
     // Outer size from the definition, placed by the start position rule.
     void placeOnScreen() { geometry_.place(*this, definition_->window); }
+    // The program moves the window's outer top left corner there, movable or not.
+    void moveTo(QPoint outerTopLeft) { geometry_.moveTo(*this, outerTopLeft); }
     // The open fires moved and resized for the window's place and size then; afterwards each real
     // change fires them again.
     void noteGeometryFiredOnOpen() { geometry_.noteFiredOnOpen(); }
