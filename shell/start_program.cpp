@@ -3,7 +3,6 @@
 #include "forms/program_windows.h"
 #include "shell/allocation_failure.h"
 #include "shell/desktop_integration.h"
-#include "toolkit/element_factory.h"
 #include "toolkit/toolkit_runtime.h"
 #include "toolkit/window_lifecycle.h"
 
@@ -41,8 +40,6 @@ int startProgram(char* programName) {
 #ifdef KORVANTA_TEST_HOOKS
     echoAndDismissErrorBoxes();
 #endif
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(defaultGuiFont());
     ToolkitRuntime runtime;
     RuntimeState& state = runtime.state();
 

@@ -1,6 +1,7 @@
 #include "toolkit/common_properties.h"
 
 #include "toolkit/form_window.h"
+#include "toolkit/property_table.h"
 #include "toolkit/tab_pages.h"
 
 #include <algorithm>
@@ -23,12 +24,12 @@ constexpr WindowProperty windowProperties[] = {
     {property::left, [](const WindowRecord& record) -> PropertyValue { return record.left; },
      [](const FormWindow& window) -> PropertyValue { return outer(window).x(); },
      [](FormWindow& window, const PropertyValue& value) {
-         window.move(integerOf(value), outer(window).y());
+         window.moveTo(QPoint(integerOf(value), outer(window).y()));
      }},
     {property::top, [](const WindowRecord& record) -> PropertyValue { return record.top; },
      [](const FormWindow& window) -> PropertyValue { return outer(window).y(); },
      [](FormWindow& window, const PropertyValue& value) {
-         window.move(outer(window).x(), integerOf(value));
+         window.moveTo(QPoint(outer(window).x(), integerOf(value)));
      }},
     // The size of a window is fixed by its definition.
     {property::width, [](const WindowRecord& record) -> PropertyValue { return record.width; },
@@ -129,22 +130,14 @@ constexpr ElementProperty elementProperties[] = {
      }},
 };
 
-template <typename Property>
-const Property* findIn(std::span<const Property> properties, int number) {
-    const auto found =
-        std::find_if(properties.begin(), properties.end(),
-                     [number](const Property& held) { return held.number == number; });
-    return found == properties.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 const WindowProperty* findWindowProperty(int number) {
-    return findIn<WindowProperty>(windowProperties, number);
+    return propertyByNumber<WindowProperty>(windowProperties, number);
 }
 
 const ElementProperty* findElementProperty(int number) {
-    return findIn<ElementProperty>(elementProperties, number);
+    return propertyByNumber<ElementProperty>(elementProperties, number);
 }
 
 } // namespace korvanta

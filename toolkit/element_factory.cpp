@@ -1,6 +1,7 @@
 #include "toolkit/element_factory.h"
 
 #include "picture/box/picture_box.h"
+#include "picture/box/record_colour.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"
 #include "toolkit/report_list.h"
@@ -79,7 +80,7 @@ BuiltElement buildLabel(const LabelSettings& settings, const QRect& rectangle, Q
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, styleFaceColour());
+    palette.setColor(QPalette::Window, faceColour(QApplication::palette()));
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     label->setText(qStringFromGbk(settings.caption));
@@ -207,10 +208,6 @@ std::optional<BuiltElement> buildByKind(const std::string& windowName, const Ele
 }
 
 } // namespace
-
-QColor styleFaceColour() {
-    return QApplication::palette().color(QPalette::Button);
-}
 
 QFont defaultGuiFont() {
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));

@@ -19,9 +19,6 @@ struct BuiltElement {
 std::optional<BuiltElement> buildElement(const std::string& windowName, const ElementRecord& record,
                                          QWidget* container);
 
-// The colour of 3-D faces (push buttons) in the current style.
-QColor styleFaceColour();
-
 // The default GUI font: a CJK face at 12 pixels, so that eight Chinese characters fill 96.
 QFont defaultGuiFont();
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
+#include "toolkit/window_definition.h"
 #include "toolkit/window_registry.h"
 
 namespace korvanta {
@@ -16,7 +17,7 @@ bool kindFiresEvents(ElementKind kind) {
 
 const std::vector<EventBinding>& bindingsOf(const WindowDefinition& definition,
                                             const std::string& element) {
-    if (element.empty() || element == definition.window.name) {
+    if (namesWindowItself(definition, element)) {
         return definition.window.bindings;
     }
     const auto index = findElement(definition, element);

@@ -19,7 +19,9 @@ namespace korvanta {
 namespace {
 
 Qt::WindowFlags flagsFor(const WindowRecord& record) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A tool window is one that taskbars leave out.
+    Qt::WindowFlags flags = record.shownInTaskbar ? Qt::Window : Qt::Tool;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (record.controlBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (record.minimiseButton) {
@@ -37,7 +39,7 @@ Qt::WindowFlags flagsFor(const WindowRecord& record) {
 
 } // namespace
 
-FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindow& record)
+FormWindow::FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindowRecord& record)
     : QWidget(nullptr, flagsFor(definition->window)), definition_(std::move(definition)),
       record_(record), tag_(definition_->window.tag) {
     applyWindowRecord();
@@ -65,7 +67,7 @@ bool FormWindow::buildElements() {
         return false;
     }
     setMouseTracking(hasHandler(std::nullopt, event::pointerMoved));
-    showFirstPages(elements_);
+    applyVisibilityToAll(elements_);
     followPageChanges(elements_);
     return true;
 }
@@ -106,7 +108,7 @@ void FormWindow::fireGeometryChanges() {
     if (record_.tearingDown) {
         return;
     }
-    const WindowGeometry::Changes changes = geometry_.takeChanges(*this);
+    const WindowGeometry::Changes changes = geometry_.takeChanges(*this, definition_->window);
     if (changes.moved) {
         fireWindowEvent(event::moved);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/open_window.h"
+#include "toolkit/open_window_record.h"
 #include "toolkit/window_definition.h"
 #include "toolkit/window_elements.h"
 #include "toolkit/window_geometry.h"
@@ -18,7 +18,7 @@ namespace korvanta {
 // events, each of which it hands to the part of the toolkit that owns it.
 class FormWindow : public QWidget {
   public:
-    FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindow& record);
+    FormWindow(std::shared_ptr<const WindowDefinition> definition, OpenWindowRecord& record);
     ~FormWindow() override;
 
     // Creates the elements and shows those of the first pages; false when one cannot be built.
@@ -26,7 +26,7 @@ class FormWindow : public QWidget {
 
     const WindowDefinition& definition() const { return *definition_; }
     const std::string& name() const { return definition_->window.name; }
-    OpenWindow& record() const { return record_; }
+    OpenWindowRecord& record() const { return record_; }
 
     WindowElements& elements() { return elements_; }
     ElementInstance& element(int index) { return elements_.at(index); }
@@ -45,6 +45,8 @@ class FormWindow : public QWidget {
 
     // Outer size from the definition, placed by the start position rule.
     void placeOnScreen() { geometry_.place(*this, definition_->window); }
+    // The program moves the window's outer top left corner there, movable or not.
+    void moveTo(QPoint outerTopLeft) { geometry_.moveTo(*this, outerTopLeft); }
     // The open fires moved and resized for the window's place and size then; afterwards each real
     // change fires them again.
     void noteGeometryFiredOnOpen() { geometry_.noteFiredOnOpen(); }
@@ -65,7 +67,7 @@ class FormWindow : public QWidget {
     void fireGeometryChanges();
 
     std::shared_ptr<const WindowDefinition> definition_;
-    OpenWindow& record_;
+    OpenWindowRecord& record_;
     WindowElements elements_;
     WindowGeometry geometry_;
     std::string tag_;

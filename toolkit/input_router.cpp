@@ -4,6 +4,7 @@
 #include "toolkit/form_window.h"
 #include "toolkit/gbk_text.h"
 #include "toolkit/pointer_event.h"
+#include "toolkit/runtime_state.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_focus.h"
 #include "toolkit/window_lifecycle.h"
@@ -211,10 +212,6 @@ QString keptCharacters(const Target& target, const QString& typed) {
     return kept;
 }
 
-// Set while a key event of the program's own, which carries only the characters a handler let
-// through, is on its way to the element: it fires nothing again.
-bool resending = false;
-
 // The key's events for the element that holds the focus, where the key arrives first: key down
 // and, for a key that types, its characters; key up on release. A handler answering 0 keeps the
 // key from the element, or the one character.
@@ -240,9 +237,10 @@ bool fireKeyEvents(const Target& target, QObject* receiver, const QKeyEvent& key
         QKeyEvent rest(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
                        key.nativeVirtualKey(), key.nativeModifiers(), kept, key.isAutoRepeat(),
                        static_cast<quint16>(kept.size()));
-        resending = true;
+        RuntimeState& state = runtimeState();
+        state.resendingKeptCharacters = true;
         QCoreApplication::sendEvent(receiver, &rest);
-        resending = false;
+        state.resendingKeptCharacters = false;
     }
     return true;
 }
@@ -282,7 +280,8 @@ void routeCommittedText(QObject* watched, QInputMethodEvent& input) {
 bool routeKey(QObject* watched, const QKeyEvent& key) {
     auto* widget = qobject_cast<QWidget*>(watched);
     FormWindow* window = formWindowOf(widget);
-    if (resending || window == nullptr || !window->isEnabled() || window->isTearingDown()) {
+    if (runtimeState().resendingKeptCharacters || window == nullptr || !window->isEnabled() ||
+        window->isTearingDown()) {
         return false;
     }
     if (key.type() == QEvent::KeyPress) {

@@ -2,10 +2,10 @@
 
 #include "picture/box/picture_box.h"
 #include "toolkit/gbk_text.h"
+#include "toolkit/property_table.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
-#include <algorithm>
 
 namespace korvanta {
 
@@ -120,11 +120,7 @@ std::span<const KindProperty> propertiesOf(ElementKind kind) {
 } // namespace
 
 const KindProperty* findKindProperty(ElementKind kind, int number) {
-    const std::span<const KindProperty> properties = propertiesOf(kind);
-    const auto found =
-        std::find_if(properties.begin(), properties.end(),
-                     [number](const KindProperty& held) { return held.number == number; });
-    return found == properties.end() ? nullptr : &*found;
+    return propertyByNumber(propertiesOf(kind), number);
 }
 
 } // namespace korvanta

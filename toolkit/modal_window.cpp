@@ -3,18 +3,14 @@
 #include "toolkit/runtime_state.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <utility>
 
 namespace korvanta {
 
-void rememberActiveWindowFor(OpenWindow& opening) {
-    opening.activeBefore = QApplication::activeWindow();
-}
-
-void disableOthersFor(OpenWindow& modal) {
-    for (OpenWindow& other : runtimeState().openWindows) {
+void disableOthersFor(OpenWindowRecord& modal) {
+    for (OpenWindowRecord& other : runtimeState().openWindows) {
         if (&other == &modal || !other.window) {
             continue;
         }
@@ -29,7 +25,7 @@ void disableOthersFor(OpenWindow& modal) {
     }
 }
 
-void waitWhileModal(OpenWindow& modal) {
+void waitWhileModal(OpenWindowRecord& modal) {
     const QPointer<QWidget> watched = modal.window;
     QPointer<QWidget>& current = runtimeState().currentModal;
     const QPointer<QWidget> previous = std::exchange(current, watched);
@@ -39,7 +35,7 @@ void waitWhileModal(OpenWindow& modal) {
     runtimeState().currentModal = previous;
 }
 
-void restoreWindowsDisabledBy(OpenWindow& modal) {
+void restoreWindowsDisabledBy(OpenWindowRecord& modal) {
     for (auto& [window, wasEnabled] : std::exchange(modal.disabled, {})) {
         if (window) {
             window->setEnabled(wasEnabled);
@@ -47,12 +43,7 @@ void restoreWindowsDisabledBy(OpenWindow& modal) {
     }
 }
 
-void afterDestruction(const OpenWindow& gone) {
-    const QPointer<QWidget> activeBefore = gone.activeBefore;
-    if (activeBefore && activeBefore->isEnabled() && activeBefore->isVisible() &&
-        !activeBefore->isMinimized()) {
-        activeBefore->activateWindow();
-    }
+void endWaitForDestroyedWindow() {
     if (runtimeState().currentModal.isNull()) {
         // A nested loop waiting for the window checks again at once rather than after the next
         // event.

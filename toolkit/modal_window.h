@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/open_window.h"
+#include "toolkit/open_window_record.h"
 
 class QWidget;
 
@@ -10,31 +10,24 @@ namespace korvanta {
 // open window of the program, remembering each one's enabled state and the element that had its
 // focus; a window it disabled that the window manager activates passes the activation on to it.
 // Closing it gives the disabled windows their former state back before it is destroyed, and only
-// once it is gone does it stop being the window a nested loop waits for. Every window, modal or
-// not, hands the activation back to the window that was active when it opened, unless that
-// window has been minimised meanwhile.
+// once it is gone does it stop being the window a nested loop waits for.
 //
-// A modal open: rememberActiveWindowFor, the record marked modal, (shown,) disableOthersFor, then
-// waitWhileModal when shown. A close: restoreWindowsDisabledBy, Destroying, the destruction,
-// afterDestruction.
-
-// The window is being opened: the window active now gets the activation back when it goes.
-void rememberActiveWindowFor(OpenWindow& opening);
+// A modal open: the record marked modal, (shown,) disableOthersFor, then waitWhileModal when
+// shown. A close: restoreWindowsDisabledBy, Destroying, the destruction, endWaitForDestroyedWindow.
 
 // Disables every other open window, keeping each one's enabled state and focused element. A
 // window opened modal but not shown is modal all the same, though nothing waits for it.
-void disableOthersFor(OpenWindow& modal);
+void disableOthersFor(OpenWindowRecord& modal);
 
 // Runs a nested event loop until the window is destroyed, or until an end request waits in the
 // queue, which the main loop is then the one to take.
-void waitWhileModal(OpenWindow& modal);
+void waitWhileModal(OpenWindowRecord& modal);
 
 // Closing: the windows the modal window disabled get their former enabled state back.
-void restoreWindowsDisabledBy(OpenWindow& modal);
+void restoreWindowsDisabledBy(OpenWindowRecord& modal);
 
-// Once the window has been destroyed: the window active before it gets the activation back, and a
-// nested loop that waited for it ends.
-void afterDestruction(const OpenWindow& gone);
+// Once a window has been destroyed: a nested loop that waited for it ends.
+void endWaitForDestroyedWindow();
 
 // The window manager activated a window that a modal window disabled: the modal window is raised
 // above it and takes the activation, as desktop toolkits do with modal dialogs.

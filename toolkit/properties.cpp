@@ -5,16 +5,13 @@
 #include "toolkit/kind_properties.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/window_definition.h"
 #include "toolkit/window_lifecycle.h"
 #include "toolkit/window_registry.h"
 
 namespace korvanta {
 
 namespace {
-
-bool namesWindow(const WindowDefinition& definition, std::string_view element) {
-    return element.empty() || element == definition.window.name;
-}
 
 const WindowDefinition& definitionOrFail(std::string_view window) {
     const WindowDefinition* definition = findWindowDefinition(window);
@@ -45,7 +42,7 @@ const PropertyValue none = std::int32_t{0};
 PropertyValue readProperty(std::string_view window, std::string_view element, int number) {
     const WindowDefinition& definition = definitionOrFail(window);
     const FormWindow* open = openInstance(window);
-    if (namesWindow(definition, element)) {
+    if (namesWindowItself(definition, element)) {
         const WindowProperty* property = findWindowProperty(number);
         if (property == nullptr) {
             return none;
@@ -69,7 +66,7 @@ void writeProperty(std::string_view window, std::string_view element, int number
                    const PropertyValue& value) {
     const WindowDefinition& definition = definitionOrFail(window);
     FormWindow* open = openInstance(window);
-    if (namesWindow(definition, element)) {
+    if (namesWindowItself(definition, element)) {
         const WindowProperty* property = findWindowProperty(number);
         if (open != nullptr && property != nullptr && property->write != nullptr) {
             property->write(*open, value);

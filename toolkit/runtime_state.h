@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/open_window.h"
+#include "toolkit/open_window_record.h"
 #include "toolkit/window_definition.h"
 #include "toolkit/window_placement.h"
 
@@ -23,10 +23,13 @@ struct RuntimeState {
     bool loopEntered = false;
     bool endRequestPending = false; // posted and not yet taken by the main loop
     std::function<void()> exitRoutine;
+    // Set while a key event of the program's own, which carries only the characters a handler let
+    // through, is on its way to the element: it fires nothing again.
+    bool resendingKeptCharacters = false;
     // The window definitions, in the order they were registered.
     std::vector<std::shared_ptr<const WindowDefinition>> definitions;
     // One record per open window, in the order they opened.
-    std::list<OpenWindow> openWindows;
+    std::list<OpenWindowRecord> openWindows;
     // The window the innermost nested loop waits for; none when no loop waits. It becomes none as
     // the window is destroyed, which ends the loop.
     QPointer<QWidget> currentModal;

@@ -58,7 +58,7 @@ bool changePage(WindowElements& elements, int tab, int oldPage, int page) {
 
 } // namespace
 
-void showFirstPages(WindowElements& elements) {
+void applyVisibilityToAll(WindowElements& elements) {
     for (int index = 0; index < elements.count(); ++index) {
         applyVisibility(elements, index);
     }

@@ -8,8 +8,10 @@ namespace korvanta {
 // visible flag is set; the others by their visible flag alone. The page showing is the one the
 // tab control's row of tabs has chosen.
 
-// Shows or hides each element as the window opens, the first page of each tab control showing.
-void showFirstPages(WindowElements& elements);
+// Shows or hides every element by its visible flag and, on a page, whether the page its tab
+// control shows is its own. As the window opens, each tab control shows the page it was built
+// with, the first.
+void applyVisibilityToAll(WindowElements& elements);
 
 // From now on, a change of page that the user makes on a tab control asks the window's handlers,
 // then shows the new page's elements and gives the focus to the first of them.

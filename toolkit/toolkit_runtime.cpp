@@ -1,17 +1,22 @@
 #include "toolkit/toolkit_runtime.h"
 
 #include "toolkit/accessible_roles.h"
+#include "toolkit/element_factory.h"
 #include "toolkit/input_router.h"
 #include "toolkit/window_lifecycle.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace korvanta {
 
 ToolkitRuntime::ToolkitRuntime() {
     setRuntimeState(&state_);
     // Rules that need no windows work without an application; windows need one.
-    if (QCoreApplication::instance() != nullptr) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        // The program ends when its last window has been destroyed, by its own rule, not when Qt
+        // sees the last window closed; and its texts are laid out for the program's font.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setFont(defaultGuiFont());
         inputRouter_ = routeInputOfWindows();
         installAccessibleRoles();
     }

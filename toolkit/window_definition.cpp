@@ -11,6 +11,10 @@ EventBinding bindRoutine(int event, void (*routine)()) {
             }};
 }
 
+bool namesWindowItself(const WindowDefinition& definition, std::string_view element) {
+    return element.empty() || element == definition.window.name;
+}
+
 std::optional<int> findElement(const WindowDefinition& definition, std::string_view name) {
     for (std::size_t index = 0; index < definition.elements.size(); ++index) {
         if (definition.elements[index].name == name) {

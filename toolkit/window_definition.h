@@ -44,15 +44,17 @@ struct WindowRecord {
     int left = 50, top = 50;
     int width = 0, height = 0; // outer size, frame and caption bar included
     bool centred = true;
-    bool fixedFrame = true;
+    bool fixedFrame = true; // the window keeps its size; otherwise the user resizes it by its frame
     bool controlBox = true;
     bool maximiseButton = false;
     bool minimiseButton = false;
-    bool movable = true; // every window is; the window manager moves it
+    bool movable = true; // otherwise a window the user moves goes back where the program put it
     bool escCloses = true;
     bool enterMovesFocus = false;
-    bool f1OpensHelp = false;   // no window has help: F1 goes to the focused element
-    bool shownInTaskbar = true; // every window is, as a top-level window without owner
+    // Recorded, not applied: the program has no help file to open, so F1 goes to the focused
+    // element as any other key does.
+    bool f1OpensHelp = false;
+    bool shownInTaskbar = true; // otherwise a tool window, which taskbars leave out
     bool alwaysOnTop = false;
     std::string tag;
     std::uint32_t backgroundColor = faceColourValue;
@@ -132,6 +134,10 @@ struct WindowDefinition {
     WindowRecord window;
     std::vector<ElementRecord> elements;
 };
+
+// Whether an element name addresses the window itself rather than one of its elements: an empty
+// name does, and so does the window's own name.
+bool namesWindowItself(const WindowDefinition& definition, std::string_view element);
 
 // Index of the element of that name, or none.
 std::optional<int> findElement(const WindowDefinition& definition, std::string_view name);

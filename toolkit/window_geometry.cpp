@@ -36,9 +36,45 @@ void WindowGeometry::place(QWidget& window, const WindowRecord& record) {
         assumedFrame_ = learnedFrame();
     }
     const Size client = clientSizeInside(outer, assumedFrame_.value_or(FrameExtents{}));
-    window.setFixedSize(client.width, client.height);
-    window.move(position.x, position.y);
+    sizeTo(window, QSize(client.width, client.height), record.fixedFrame);
+    moveTo(window, QPoint(position.x, position.y));
     placed_ = QRect(position.x, position.y, outer.width, outer.height);
+}
+
+void WindowGeometry::sizeTo(QWidget& window, QSize client, bool fixedFrame) {
+    sizeBefore_ = window.size();
+    clientSize_ = client;
+    sizeFixed_ = fixedFrame;
+    if (fixedFrame) {
+        window.setFixedSize(client);
+    } else {
+        window.resize(client);
+    }
+}
+
+void WindowGeometry::moveTo(QWidget& window, QPoint outerTopLeft) {
+    placedAt_ = outerTopLeft;
+    window.move(outerTopLeft);
+}
+
+// A window of a fixed frame is in between until it has the size it is fixed at. Any other window
+// takes the user's sizes too: it is in between only while its placement is being
+// carried out and it still has the size it had before.
+bool WindowGeometry::sizingInBetween(const QWidget& window) const {
+    if (sizeFixed_) {
+        return window.size() != window.minimumSize();
+    }
+    return placed_ && window.size() == sizeBefore_ && window.size() != clientSize_;
+}
+
+// The user, or the window manager, moved a window that is not movable: it goes back.
+bool WindowGeometry::holdInPlace(QWidget& window, const WindowRecord& record) const {
+    if (record.movable || window.isMinimized() || window.isMaximized() || window.isFullScreen() ||
+        window.pos() == placedAt_) {
+        return false;
+    }
+    window.move(placedAt_);
+    return true;
 }
 
 void WindowGeometry::fitToFrame(QWidget& window, const WindowRecord& record) {
@@ -58,10 +94,9 @@ void WindowGeometry::fitToFrame(QWidget& window, const WindowRecord& record) {
 // carried it out, the geometry is in between. Arriving where the program placed the window
 // completes its placement, which fires nothing; once the window has stood there, or anywhere else,
 // the placement is over, and a return to that spot is a move like any other.
-WindowGeometry::Changes WindowGeometry::takeChanges(const QWidget& window) {
+WindowGeometry::Changes WindowGeometry::takeChanges(QWidget& window, const WindowRecord& record) {
     if (!fired_ || !window.isVisible() ||
-        currentFrame(window) != assumedFrame_.value_or(FrameExtents{}) ||
-        window.size() != window.minimumSize()) {
+        currentFrame(window) != assumedFrame_.value_or(FrameExtents{}) || sizingInBetween(window)) {
         return {};
     }
     const QRect outer = window.frameGeometry();
@@ -69,6 +104,9 @@ WindowGeometry::Changes WindowGeometry::takeChanges(const QWidget& window) {
     placed_.reset();
     if (placementCarriedOut) {
         fired_ = outer;
+        return {};
+    }
+    if (holdInPlace(window, record)) {
         return {};
     }
     const QRect before = std::exchange(*fired_, outer);

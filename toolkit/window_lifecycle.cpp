@@ -7,6 +7,7 @@
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/window_activation.h"
 #include "toolkit/window_focus.h"
 #include "toolkit/window_registry.h"
 #include "toolkit/window_show_state.h"
@@ -21,12 +22,12 @@ namespace korvanta {
 
 namespace {
 
-std::list<OpenWindow>& records() {
+std::list<OpenWindowRecord>& records() {
     return runtimeState().openWindows;
 }
 
-void dropRecord(const OpenWindow& gone) {
-    records().remove_if([&gone](const OpenWindow& record) { return &record == &gone; });
+void dropRecord(const OpenWindowRecord& gone) {
+    records().remove_if([&gone](const OpenWindowRecord& record) { return &record == &gone; });
 }
 
 bool bringBack(FormWindow& window) {
@@ -41,7 +42,7 @@ bool bringBack(FormWindow& window) {
 
 // The window and its elements, hidden; nothing that building sets off reaches a handler.
 std::unique_ptr<FormWindow> buildWindow(std::shared_ptr<const WindowDefinition> definition,
-                                        OpenWindow& record) {
+                                        OpenWindowRecord& record) {
     EventSuppression suppressed;
     auto window = std::make_unique<FormWindow>(std::move(definition), record);
     if (!window->buildElements()) {
@@ -97,7 +98,7 @@ void destroyWindow(QPointer<FormWindow> window) {
     if (!window) {
         return;
     }
-    OpenWindow& record = window->record();
+    OpenWindowRecord& record = window->record();
     restoreWindowsDisabledBy(record);
     window->fireWindowEvent(event::destroying);
     if (!window) {
@@ -105,7 +106,8 @@ void destroyWindow(QPointer<FormWindow> window) {
     }
     window->hide();
     delete window.data();
-    afterDestruction(record);
+    handActivationBack(record);
+    endWaitForDestroyedWindow();
     dropRecord(record);
     if (records().empty() && runtimeState().loopEntered) {
         postEndRequest();
@@ -124,7 +126,7 @@ bool openFromDefinition(std::string_view name, bool modal) {
     // The messages already pending are delivered before the window is built.
     QCoreApplication::processEvents();
     const bool visible = definition->window.visible;
-    OpenWindow& record = records().emplace_back();
+    OpenWindowRecord& record = records().emplace_back();
     record.name = name;
     std::unique_ptr<FormWindow> built = buildWindow(std::move(definition), record);
     if (!built) {
@@ -191,7 +193,7 @@ FormWindow* openInstance(std::string_view window) {
 
 std::vector<FormWindow*> openInstances() {
     std::vector<FormWindow*> open;
-    for (const OpenWindow& record : records()) {
+    for (const OpenWindowRecord& record : records()) {
         if (record.window) {
             open.push_back(static_cast<FormWindow*>(record.window.data()));
         }

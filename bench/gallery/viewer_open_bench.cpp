@@ -4,7 +4,6 @@
 #include "forms/program_windows.h"
 #include "gallery/selected_diagram.h"
 #include "picture/box/picture_box.h"
-#include "toolkit/element_factory.h"
 #include "toolkit/form_window.h"
 #include "toolkit/tab_control.h"
 #include "toolkit/toolkit.h"
@@ -119,8 +118,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(korvanta::defaultGuiFont());
     korvanta::ToolkitRuntime runtime;
     korvanta::loadProgramWindows();
     if (!korvanta::openWindow("MainWindow") ||

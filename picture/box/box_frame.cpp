@@ -1,5 +1,7 @@
 #include "picture/box/box_frame.h"
 
+#include "picture/box/record_colour.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -14,7 +16,7 @@ constexpr int doubleFrameWidth = 3;
 void drawRaisedDoubleFrame(QPainter& painter, const QRect& outer, const QPalette& palette) {
     qDrawWinPanel(&painter, outer, palette, false);
     const QRect inner = outer.adjusted(edgeWidth, edgeWidth, -edgeWidth, -edgeWidth);
-    qDrawPlainRect(&painter, inner, palette.color(QPalette::Button), 1);
+    qDrawPlainRect(&painter, inner, faceColour(palette), 1);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // reader runs. Qt's platform without a display has no accessibility at all.
 #include "tests/desktop/accessibility_bus.h"
 #include "tests/desktop/virtual_desktop.h"
-#include "toolkit/element_factory.h"
 #include "toolkit/toolkit_runtime.h"
 
 #include <QAccessible>
@@ -30,8 +29,6 @@ int main(int argc, char** argv) {
         qputenv(name.toLocal8Bit().constData(), environment.value(name).toLocal8Bit());
     }
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(korvanta::defaultGuiFont());
     korvanta::ToolkitRuntime runtime;
     // Qt's bridge finds the accessibility bus on the session after start-up.
     if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {

@@ -1,6 +1,5 @@
 // Widget tests run on Qt's offscreen platform unless another is asked for, with the toolkit's
 // runtime as start-up makes it, back to a fresh one after each test.
-#include "toolkit/element_factory.h"
 #include "toolkit/toolkit_runtime.h"
 
 #include <QApplication>
@@ -24,8 +23,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(korvanta::defaultGuiFont());
     korvanta::ToolkitRuntime runtime;
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshRuntimeForEachTest(runtime));

@@ -12,7 +12,7 @@ namespace korvanta {
 // What the program knows of one open window, from its open until it has been destroyed. The
 // window's lifecycle makes and drops the record; the modal rule and the window's own event
 // handling read and change it.
-struct OpenWindow {
+struct OpenWindowRecord {
     std::string name; // of its definition
     QPointer<QWidget> window;
     QPointer<QWidget> activeBefore; // the window active when it opened
