@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/icu_gbk_tables.h"
+
+#include <string>
+
+namespace korvanta::tools {
+
+// toolkit/gbk_code_page_table.cpp, holding the tables.
+std::string gbkTableSource(const GbkTables& tables);
+
+} // namespace korvanta::tools
