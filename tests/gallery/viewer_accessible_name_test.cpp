@@ -3,10 +3,10 @@
 
 #include "gallery/diagram_catalog.h"
 #include "picture/box/picture_box.h"
+#include "toolkit/gbk_text.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QStringDecoder>
 #include <string>
 #include <vector>
 
@@ -15,10 +15,7 @@ namespace korvanta::testing {
 namespace {
 
 std::string rowTextInUtf8(int row) {
-    const std::string_view rowText = diagramCatalog(row)->rowText;
-    QStringDecoder fromGbk("GBK");
-    return QString(fromGbk(QByteArrayView(rowText.data(), qsizetype(rowText.size()))))
-        .toStdString();
+    return qStringFromGbk(diagramCatalog(row)->rowText).toStdString();
 }
 
 // One opening after another, so that a name left over from an earlier viewer shows.

@@ -3,11 +3,11 @@
 #include "gallery/diagram_catalog.h"
 #include "gallery/selected_diagram.h"
 #include "toolkit/form_window.h"
+#include "toolkit/gbk_text.h"
 #include "toolkit/window_lifecycle.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QTableWidget>
 
 namespace korvanta::testing {
@@ -16,11 +16,8 @@ namespace {
 
 TEST_F(GalleryTest, ListShowsTheCatalogueRowsInIndexOrder) {
     ASSERT_EQ(list()->rowCount(), diagramCount);
-    QStringDecoder fromGbk("GBK");
     for (int row = 0; row < diagramCount; ++row) {
-        const std::string_view rowText = diagramCatalog(row)->rowText;
-        EXPECT_EQ(list()->item(row, 0)->text(),
-                  QString(fromGbk(QByteArrayView(rowText.data(), qsizetype(rowText.size())))))
+        EXPECT_EQ(list()->item(row, 0)->text(), qStringFromGbk(diagramCatalog(row)->rowText))
             << row;
     }
     EXPECT_EQ(list()->item(1, 0)->text(),
