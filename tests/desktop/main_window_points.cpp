@@ -41,8 +41,14 @@ ClientPoint diagramListTab() {
     return inside("选择夹1", 112, 12);
 }
 
+// In the program's 12-pixel font the list's header takes 20 pixels and each row 15.
+ClientPoint diagramRow(int index) {
+    constexpr int headerHeight = 20, rowHeight = 15;
+    return inside("超级列表框1", 199, headerHeight + index * rowHeight + rowHeight / 2);
+}
+
 ClientPoint thirdDiagramRow() {
-    return inside("超级列表框1", 199, 56);
+    return diagramRow(2);
 }
 
 ClientPoint belowTheDiagramRows() {

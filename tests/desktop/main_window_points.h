@@ -19,6 +19,8 @@ ClientPoint inside(std::string_view name, int right, int down);
 
 // The 电路大全 page header, second along the top of the tab control.
 ClientPoint diagramListTab();
+// A row of the diagram list, from 0, below the list's header.
+ClientPoint diagramRow(int index);
 // Below the list's header, the third row.
 ClientPoint thirdDiagramRow();
 // Inside the list, well below its six rows.

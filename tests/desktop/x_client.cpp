@@ -36,6 +36,9 @@ XClient::XClient(const std::string& display) {
     // On the root: the active window, and the answers to pings, which programs send there.
     const std::uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &rootMask);
+    selectionRequestor_ = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, selectionRequestor_, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
 }
 
 XClient::~XClient() {
@@ -148,6 +151,67 @@ bool XClient::isAbove(WindowId upper, WindowId lower) {
     return upperAt != stack.end() && lowerAt != stack.end() && upperAt > lowerAt;
 }
 
+namespace {
+
+const xcb_visualtype_t* visualOf(const xcb_setup_t* setup, xcb_visualid_t id) {
+    for (auto screen = xcb_setup_roots_iterator(setup); screen.rem != 0; xcb_screen_next(&screen)) {
+        for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem != 0;
+             xcb_depth_next(&depth)) {
+            for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem != 0;
+                 xcb_visualtype_next(&visual)) {
+                if (visual.data->visual_id == id) {
+                    return visual.data;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+const xcb_format_t* pixmapFormatOf(const xcb_setup_t* setup, std::uint8_t depth) {
+    for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem != 0;
+         xcb_format_next(&format)) {
+        if (format.data->depth == depth) {
+            return format.data;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<ScreenImage> XClient::capture(WindowId window) {
+    constexpr std::uint8_t screenDepth = 24;
+    auto geometry =
+        owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    if (!geometry || geometry->depth != screenDepth || !isShown(window)) {
+        return std::nullopt;
+    }
+    auto image = owned(
+        xcb_get_image_reply(connection_,
+                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                          geometry->width, geometry->height, ~std::uint32_t{0}),
+                            nullptr));
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const xcb_visualtype_t* visual = image ? visualOf(setup, image->visual) : nullptr;
+    const xcb_format_t* format = pixmapFormatOf(setup, screenDepth);
+    if (!image || image->depth != screenDepth || visual == nullptr || format == nullptr ||
+        visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR) {
+        return std::nullopt;
+    }
+    const ZPixmapLayout layout{geometry->width,
+                               geometry->height,
+                               format->bits_per_pixel,
+                               format->scanline_pad,
+                               setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST,
+                               visual->red_mask,
+                               visual->green_mask,
+                               visual->blue_mask};
+    return decodeZPixmap({xcb_get_image_data(image.get()),
+                          static_cast<std::size_t>(xcb_get_image_data_length(image.get()))},
+                         layout);
+}
+
 void XClient::flushAndWait() {
     // A round trip: everything sent before it has been carried out by the server.
     owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -189,6 +253,13 @@ void XClient::record(const void* received) {
             seen_.push_back({Seen::Kind::ActiveChanged, activeWindow().value_or(0)});
         } else if (watching(change.window) && change.atom == atom("WM_STATE")) {
             seen_.push_back({Seen::Kind::StateChanged, change.window});
+        }
+        break;
+    }
+    case XCB_SELECTION_NOTIFY: {
+        const auto& answer = reinterpret_cast<const xcb_selection_notify_event_t&>(event);
+        if (answer.requestor == selectionRequestor_) {
+            selectionAnswer_ = answer.property;
         }
         break;
     }
@@ -273,7 +344,7 @@ void XClient::doubleClick() {
     click();
 }
 
-void XClient::pressKey(std::uint32_t keysym) {
+std::optional<std::uint8_t> XClient::keycodeOf(std::uint32_t keysym) {
     const xcb_setup_t* setup = xcb_get_setup(connection_);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     auto mapping = owned(xcb_get_keyboard_mapping_reply(
@@ -281,23 +352,71 @@ void XClient::pressKey(std::uint32_t keysym) {
         xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)),
         nullptr));
     if (!mapping) {
-        return;
+        return std::nullopt;
     }
     const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
     const int perCode = mapping->keysyms_per_keycode;
     for (int code = 0; code < count; ++code) {
-        if (symbols[code * perCode] != keysym) {
-            continue;
+        if (symbols[code * perCode] == keysym) {
+            return static_cast<std::uint8_t>(setup->min_keycode + code);
         }
-        const auto keycode = static_cast<std::uint8_t>(setup->min_keycode + code);
-        for (const std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
-            xcb_test_fake_input(connection_, type, keycode, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0,
-                                0);
-            flushAndWait();
-            std::this_thread::sleep_for(humanPause);
-        }
-        return;
     }
+    return std::nullopt;
+}
+
+void XClient::fakeKey(bool press, std::uint8_t keycode) {
+    xcb_test_fake_input(connection_, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode,
+                        XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    flushAndWait();
+    std::this_thread::sleep_for(humanPause);
+}
+
+bool XClient::pressKey(std::uint32_t keysym) {
+    const auto key = keycodeOf(keysym);
+    if (!key) {
+        return false;
+    }
+    fakeKey(true, *key);
+    fakeKey(false, *key);
+    return true;
+}
+
+bool XClient::pressKeyWith(std::uint32_t modifierKeysym, std::uint32_t keysym) {
+    const auto modifier = keycodeOf(modifierKeysym);
+    const auto key = keycodeOf(keysym);
+    if (!modifier || !key) {
+        return false;
+    }
+    fakeKey(true, *modifier);
+    fakeKey(true, *key);
+    fakeKey(false, *key);
+    fakeKey(false, *modifier);
+    return true;
+}
+
+// ICCCM: the owner converts the selection into a property of the requestor's window and says so
+// with SelectionNotify; the server answers for an owner that is not there.
+std::optional<std::string> XClient::clipboardText() {
+    const std::uint32_t property = atom("KORVANTA_PASTED");
+    const std::uint32_t utf8 = atom("UTF8_STRING");
+    selectionAnswer_.reset();
+    xcb_convert_selection(connection_, selectionRequestor_, atom("CLIPBOARD"), utf8, property,
+                          XCB_CURRENT_TIME);
+    if (!waitFor([this] { return selectionAnswer_.has_value(); }) ||
+        *selectionAnswer_ == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    constexpr std::uint32_t longestText = 1U << 16; // in 32-bit units
+    auto reply = owned(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 1, selectionRequestor_, *selectionAnswer_,
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, longestText),
+        nullptr));
+    if (!reply || reply->type != utf8 || reply->format != 8) {
+        return std::nullopt;
+    }
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
 void XClient::sendToRoot(WindowId window, std::string_view message,
@@ -334,6 +453,10 @@ void XClient::requestMove(WindowId window, int x, int y) {
     sendToRoot(window, "_NET_MOVERESIZE_WINDOW",
                {northWest | setX | setY | fromPager, static_cast<std::uint32_t>(x),
                 static_cast<std::uint32_t>(y), 0, 0});
+}
+
+void XClient::requestClose(WindowId window) {
+    sendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, sourcePager});
 }
 
 } // namespace korvanta::desktop

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tests/desktop/rect.h"
+#include "tests/desktop/screen_image.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,11 +15,6 @@ struct xcb_connection_t;
 namespace korvanta::desktop {
 
 using WindowId = std::uint32_t;
-
-struct Rect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const Rect&) const = default;
-};
 
 // Something the test's own connection saw happen, in the order the server sent it.
 struct Seen {
@@ -50,6 +48,9 @@ class XClient {
     Rect frameArea(WindowId window);  // the client area with the frame round it
     // True when the first window lies above the second in the window manager's stack.
     bool isAbove(WindowId upper, WindowId lower);
+    // The window's pixels as the screen shows them where nothing covers the window; none for a
+    // window that is not shown or whose depth is not the 24 bits of the screen.
+    std::optional<ScreenImage> capture(WindowId window);
 
     // From now on records what the window manager does to the window: unmapping it, giving it
     // the focus, changing its WM_STATE; and which window it makes active. What was seen before
@@ -65,13 +66,23 @@ class XClient {
     void movePointer(int x, int y);
     void click();
     void doubleClick();
-    void pressKey(std::uint32_t keysym);
+    // False when the keyboard has no key for the keysym.
+    bool pressKey(std::uint32_t keysym);
+    // The key pressed while the modifier key is held down, as for Ctrl+C; false when the keyboard
+    // lacks either key.
+    bool pressKeyWith(std::uint32_t modifierKeysym, std::uint32_t keysym);
+
+    // What a person pastes: the text the owner of the CLIPBOARD selection gives as UTF8_STRING.
+    // None when nobody owns it, the owner refuses, or no answer comes within ten seconds.
+    std::optional<std::string> clipboardText();
 
     // What a taskbar, a pager or Alt+Tab ask of the window manager.
     void requestActivation(WindowId window);
     void requestMinimise(WindowId window);
     void requestMaximise(WindowId window);
     void requestMove(WindowId window, int x, int y);
+    // As a click on the window's close box: the window manager asks the program to close it.
+    void requestClose(WindowId window);
 
   private:
     std::uint32_t atom(std::string_view name);
@@ -79,6 +90,8 @@ class XClient {
                                          std::string_view type);
     void sendToRoot(WindowId window, std::string_view message, std::vector<std::uint32_t> data);
     void fakeButton(bool press);
+    std::optional<std::uint8_t> keycodeOf(std::uint32_t keysym);
+    void fakeKey(bool press, std::uint8_t keycode);
     void flushAndWait();
     void record(const void* event); // an event as xcb gives it
     // Collects events until one matches or the time is up.
@@ -87,6 +100,9 @@ class XClient {
 
     xcb_connection_t* connection_ = nullptr;
     WindowId root_ = 0;
+    WindowId selectionRequestor_ = 0; // unmapped; the clipboard's owner answers there
+    // The property the owner's answer names (None when it refused); empty until the answer.
+    std::optional<std::uint32_t> selectionAnswer_;
     std::vector<WindowId> watched_;
     std::vector<Seen> seen_;
     std::vector<std::uint32_t> pongs_;

@@ -1,0 +1,39 @@
+#include "tests/desktop/wine_program.h"
+
+#include <utility>
+
+namespace korvanta::desktop {
+
+WineProgram::~WineProgram() {
+    end();
+}
+
+void WineProgram::start(const VirtualDesktop& desktop) {
+    environment_ = desktop.environment();
+    environment_.remove("QT_QPA_PLATFORM");
+    started_ = true;
+    startChild(server_, "wineserver", {"--foreground", "--persistent"}, environment_);
+    startChild(process_, "wine", {exePath_}, environment_);
+}
+
+// wineserver -k ends what still runs in the prefix and the server itself. It is asked even when the
+// test's own server is gone: a wine that came before that server was ready starts one of its own.
+void WineProgram::end() {
+    stopChild(process_);
+    if (!std::exchange(started_, false)) {
+        return;
+    }
+    QProcess kill;
+    startChild(kill, "wineserver", {"-k"}, environment_);
+    kill.waitForFinished(10000);
+    stopChild(kill);
+    stopChild(server_);
+}
+
+// Wine starts its own services with the first program, and lays out text through its own
+// font system, which takes longer than the program's first window takes on Linux.
+Patience WineProgram::patience() const {
+    return {std::chrono::seconds(60), std::chrono::seconds(30)};
+}
+
+} // namespace korvanta::desktop
