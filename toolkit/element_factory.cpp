@@ -209,13 +209,6 @@ std::optional<BuiltElement> buildByKind(const std::string& windowName, const Ele
 
 } // namespace
 
-QFont defaultGuiFont() {
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    return font;
-}
-
 std::optional<BuiltElement> buildElement(const std::string& windowName, const ElementRecord& record,
                                          QWidget* container) {
     std::optional<BuiltElement> built = buildByKind(windowName, record, container);

@@ -19,7 +19,4 @@ struct BuiltElement {
 std::optional<BuiltElement> buildElement(const std::string& windowName, const ElementRecord& record,
                                          QWidget* container);
 
-// The default GUI font: a CJK face at 12 pixels, so that eight Chinese characters fill 96.
-QFont defaultGuiFont();
-
 } // namespace korvanta

@@ -2,7 +2,7 @@
 
 #include "picture/box/record_colour.h"
 #include "toolkit/accessible_text_change.h"
-#include "toolkit/element_factory.h"
+#include "toolkit/default_gui_font.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/gbk_text.h"
 #include "toolkit/modal_window.h"
@@ -22,6 +22,11 @@ Qt::WindowFlags flagsFor(const WindowRecord& record) {
     // A tool window is one that taskbars leave out.
     Qt::WindowFlags flags = record.shownInTaskbar ? Qt::Window : Qt::Tool;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // On Windows a window of fixed size otherwise keeps the sizing border, and with it the resize
+    // cursor on its edges; this gives it the single frame. Other systems take no notice of it.
+    if (record.fixedFrame) {
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    }
     if (record.controlBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (record.minimiseButton) {

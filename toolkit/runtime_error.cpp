@@ -2,6 +2,7 @@
 
 #include "toolkit/gbk_text.h"
 #include "toolkit/runtime_state.h"
+#include "toolkit/standard_streams.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,7 +24,7 @@ constexpr std::string_view errorCaption = "\xB4\xED\xCE\xF3";
 
 void showErrorBox(const std::string& text) {
     if (QApplication::instance() == nullptr) {
-        std::fwrite(text.data(), 1, text.size(), stderr);
+        writeUnchanged(stderr, text);
         return;
     }
     QMessageBox box(QMessageBox::Critical, qStringFromGbk(errorCaption), qStringFromGbk(text),

@@ -1,5 +1,7 @@
 #include "toolkit/runtime_state.h"
 
+#include "toolkit/standard_streams.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -14,7 +16,7 @@ RuntimeState* alive = nullptr;
 
 RuntimeState& runtimeState() {
     if (alive == nullptr) {
-        std::fputs("korvanta: the toolkit was used without its runtime\n", stderr);
+        writeUnchanged(stderr, "korvanta: the toolkit was used without its runtime\n");
         std::abort();
     }
     return *alive;

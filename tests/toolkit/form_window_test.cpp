@@ -68,6 +68,7 @@ TEST_F(FormWindowTest, OnlyAWindowWithoutAFixedFrameTakesTheSizeTheUserDrags) {
             open(fixedFrame ? "FixedWindow" : "SizableWindow", setFixedFrame, fixedFrame);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->minimumSize() == window->maximumSize(), fixedFrame);
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint), fixedFrame);
         const QSize defined = window->size();
         const QSize dragged = defined + QSize(60, 40);
         resizes = 0;

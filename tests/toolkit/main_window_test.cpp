@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "tests/system_expectations.h"
 #include "toolkit/properties.h"
 #include "toolkit/tab_control.h"
 #include "toolkit/window_lifecycle.h"
@@ -136,6 +137,10 @@ TEST_F(MainWindowTest, TabFromTheTabControlFollowsTheNotACandidateRule) {
 }
 
 TEST_F(MainWindowTest, EveryTextFitsItsElementInTheCjkFace) {
+    // The face asked for is the system's own Chinese one; the offscreen platform of the tests has
+    // WenQuanYi Micro Hei on both systems (on Windows from QT_QPA_FONTDIR), and the texts must fit
+    // in it.
+    EXPECT_EQ(widget("标签1")->font().family(), thisSystem::guiFontFamily);
     const QFontInfo face(widget("标签1")->font());
     EXPECT_EQ(face.family(), "WenQuanYi Micro Hei");
     EXPECT_EQ(face.pixelSize(), 12);

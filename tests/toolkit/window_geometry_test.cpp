@@ -15,6 +15,8 @@ TEST_F(MainWindowTest, CannotBeResizedNorMaximised) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    // Windows' single frame, without a sizing border.
+    EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
 }
 

@@ -1,0 +1,14 @@
+// Microsoft YaHei UI is Windows' own Chinese interface face; every Windows 10 and 11 has it,
+// whatever the language of its interface.
+#include "toolkit/default_gui_font.h"
+
+namespace korvanta {
+
+QFont defaultGuiFont() {
+    QFont font(QStringLiteral("Microsoft YaHei UI"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    return font;
+}
+
+} // namespace korvanta
