@@ -5,9 +5,9 @@
 #include "shell/allocation_failure.h"
 
 #include "picture/recoverable_allocation.h"
+#include "shell/aligned_memory.h"
 #include "toolkit/runtime_error.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -28,10 +28,7 @@ void* allocate(std::size_t size) noexcept {
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) noexcept {
-    const std::size_t bytes = size == 0 ? 1 : size;
-    const auto boundary = std::max(std::size_t(alignment), sizeof(void*));
-    void* block = nullptr;
-    return posix_memalign(&block, boundary, bytes) == 0 ? block : nullptr;
+    return korvanta::allocateAlignedBlock(size == 0 ? 1 : size, std::size_t(alignment));
 }
 
 // A null block is the caller's to handle only while a picture is being decoded.
@@ -129,9 +126,9 @@ void operator delete(void* block, std::size_t) noexcept {
 }
 
 void operator delete(void* block, std::align_val_t) noexcept {
-    std::free(block);
+    korvanta::freeAlignedBlock(block);
 }
 
 void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-    std::free(block);
+    korvanta::freeAlignedBlock(block);
 }

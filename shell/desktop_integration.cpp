@@ -5,12 +5,6 @@
 
 namespace korvanta {
 
-void preferX11Platform() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    }
-}
-
 void nameProgramForDesktop() {
     QCoreApplication::setApplicationName(QStringLiteral("korvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANTA_APPLICATION_ID));

@@ -34,7 +34,7 @@ int startProgram(char* programName) {
     static char fixedName[] = "korvanta";
     int argumentCount = 1;
     char* arguments[] = {programName != nullptr ? programName : fixedName, nullptr};
-    preferX11Platform();
+    prepareForDesktop();
     nameProgramForDesktop();
     QApplication application(argumentCount, arguments);
 #ifdef KORVANTA_TEST_HOOKS

@@ -3,6 +3,7 @@
 #include "toolkit/form_window.h"
 #include "toolkit/gbk_text.h"
 #include "toolkit/properties.h"
+#include "toolkit/standard_streams.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window_lifecycle.h"
 
@@ -10,11 +11,11 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <new>
+#include <string>
 
 namespace korvanta {
 
@@ -38,11 +39,10 @@ class FirstPaintReport : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("first paint %lld\n",
-                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
+            // The steady clock is the system's monotonic clock, which the benchmark reads too.
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now);
+            writeUnchanged(stdout, "first paint " + std::to_string(nanoseconds.count()) + "\n");
             std::_Exit(0);
         }
         return false;
@@ -62,8 +62,7 @@ class MessageBoxEcho : public QObject {
                 [box] {
                     const std::string shown =
                         gbkFromQString(box->windowTitle()) + "\n" + gbkFromQString(box->text());
-                    std::fwrite(shown.data(), 1, shown.size(), stderr);
-                    std::fflush(stderr);
+                    writeUnchanged(stderr, shown);
                     box->accept();
                 },
                 Qt::QueuedConnection);
@@ -88,8 +87,8 @@ std::function<void()> tracedRoutine(const char* name, void (*routine)()) {
     }
     return [name, routine] {
         routine();
-        std::printf("%s ran, windows open: %zu\n", name, openInstances().size());
-        std::fflush(stdout);
+        writeUnchanged(stdout, std::string(name) + " ran, windows open: " +
+                                   std::to_string(openInstances().size()) + "\n");
     };
 }
 

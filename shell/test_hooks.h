@@ -14,7 +14,8 @@ namespace korvanta {
 // there, "close-main" closes MainWindow as its close box does once the loop runs, "fatal"
 // addresses a window that is not defined, "out-of-memory" asks for more memory than there is,
 // "memory-inside-qt" has a Qt container grow by memoryInsideQtRequest bytes, which the tests'
-// address-space limit refuses.
+// address-space limit refuses on Linux, and which is more than the 128 TiB address space that a
+// Windows x64 process has.
 //
 // Above the largest object size of the C library on every word size, so that any machine refuses
 // it; kept from the compiler's sight where it is used, or it would warn of the size.
@@ -23,7 +24,7 @@ inline constexpr std::size_t outOfMemoryRequest = std::numeric_limits<std::size_
 // and the limit are smaller; the limit leaves room for the program's ordinary work.
 inline constexpr bool wideAddresses = sizeof(void*) >= 8;
 inline constexpr std::int64_t memoryInsideQtRequest =
-    wideAddresses ? std::int64_t{1} << 33 : (std::int64_t{1} << 31) - (std::int64_t{1} << 20);
+    wideAddresses ? std::int64_t{1} << 47 : (std::int64_t{1} << 31) - (std::int64_t{1} << 20);
 inline constexpr std::uint64_t memoryInsideQtAddressLimit =
     wideAddresses ? std::uint64_t{1} << 32 : std::uint64_t{1} << 30;
 static_assert(memoryInsideQtAddressLimit < std::uint64_t(memoryInsideQtRequest));

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <sys/resource.h>
+#include <cstdint>
 
+// A limit on a process's address space, as "ulimit -v" sets it on Linux. Windows limits no
+// process's address space that way (a job's memory limit, which Wine does not apply, is another
+// thing), so there none takes effect and the tests that need one skip themselves.
 namespace korvanta::testing_support {
 
-// Whether a lowered address-space limit takes effect here. qemu-user takes the request and keeps
-// the limit off, since the emulator's own memory would come under it.
-inline bool addressSpaceLimitHolds(rlim_t limit) {
-    rlimit before{};
-    getrlimit(RLIMIT_AS, &before);
-    if (before.rlim_max != RLIM_INFINITY && before.rlim_max <= limit) {
-        return true;
-    }
-    const rlimit lowered{limit, before.rlim_max};
-    setrlimit(RLIMIT_AS, &lowered);
-    rlimit after{};
-    getrlimit(RLIMIT_AS, &after);
-    setrlimit(RLIMIT_AS, &before);
-    return after.rlim_cur == limit;
-}
+// Whether a lowered limit takes effect here. qemu-user takes the request and keeps the limit off,
+// since the emulator's own memory would come under it.
+bool addressSpaceLimitHolds(std::uint64_t limit);
+
+// Lowers the calling process's limit; false when it cannot.
+bool limitAddressSpace(std::uint64_t limit);
+
+// The process's address space now; 0 when it cannot be read.
+std::uint64_t addressSpaceBytes();
 
 } // namespace korvanta::testing_support

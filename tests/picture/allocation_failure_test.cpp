@@ -4,17 +4,16 @@
 #include "picture/recoverable_allocation.h"
 #include "tests/picture/address_space_limit.h"
 #include "tests/picture/picture_builders.h"
+#include "tests/system_expectations.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <new>
 #include <string>
-#include <sys/resource.h>
 
 namespace korvanta {
 namespace {
@@ -60,8 +59,8 @@ TEST_P(AllocationFailure, WhileDecodingIsTheDecodersToHandle) {
 TEST_P(AllocationFailure, ElsewhereIsReportedWithItsSizeAndEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string size = std::to_string(impossibleSize);
-    EXPECT_EXIT(request(GetParam(), impossibleSize), testing::ExitedWithCode(255),
-                " " + size + " ");
+    EXPECT_EXIT(request(GetParam(), impossibleSize),
+                testing::ExitedWithCode(thisSystem::fatalExitCode), " " + size + " ");
 }
 
 std::string nameOf(const testing::TestParamInfo<Request>& info) {
@@ -74,31 +73,9 @@ INSTANTIATE_TEST_SUITE_P(EveryRequest, AllocationFailure,
                                          Request::AlignedNothrow),
                          nameOf);
 
-// The process's address space now, from /proc; 0 when it cannot be read.
-std::uint64_t addressSpaceBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    while (status >> field) {
-        if (field == "VmSize:") {
-            std::uint64_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-    }
-    return 0;
-}
-
 // Leaves room for ordinary work but not for a picture of hundreds of megabytes.
-rlim_t roomForOrdinaryWork() {
-    return addressSpaceBytes() + (std::uint64_t(128) << 20);
-}
-
-void limitAddressSpace() {
-    const rlim_t limit = roomForOrdinaryWork();
-    const rlimit bounds{limit, limit};
-    if (setrlimit(RLIMIT_AS, &bounds) != 0) {
-        std::_Exit(3);
-    }
+std::uint64_t roomForOrdinaryWork() {
+    return testing_support::addressSpaceBytes() + (std::uint64_t(128) << 20);
 }
 
 constexpr int largeSide = 16384; // 256 megapixels, just within the decoders' limit
@@ -149,7 +126,9 @@ TEST(AllocationFailureWhileDecoding, LeavesNoPictureAndTheProgramRunning) {
         const Bytes file = makeFile(largeSide);
         EXPECT_EXIT(
             {
-                limitAddressSpace();
+                if (!testing_support::limitAddressSpace(roomForOrdinaryWork())) {
+                    std::_Exit(3);
+                }
                 std::_Exit(decodePicture(file) ? 1 : 0);
             },
             testing::ExitedWithCode(0), "");

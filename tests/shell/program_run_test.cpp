@@ -1,17 +1,18 @@
 // The program as a whole, run as a child process on the offscreen platform: korvanta_hooked, the
 // program with the test hooks, and the real program, which has none.
 #include "shell/test_hooks.h"
-#include "tests/picture/address_space_limit.h"
+#include "tests/shell/refused_memory.h"
+#include "tests/system_expectations.h"
 #include "toolkit/runtime_error.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
 
 namespace korvanta {
 namespace {
@@ -30,15 +31,11 @@ QProcessEnvironment environmentWithHooks(const char* hooks) {
     return environment;
 }
 
-// With an address space limit, the program runs as under "ulimit -v".
-ProgramOutcome runProgram(const char* hooks, std::optional<rlim_t> addressSpace = std::nullopt) {
+ProgramOutcome runProgram(const char* hooks, const std::function<bool(QProcess&)>& prepare = {}) {
     QProcess program;
     program.setProcessEnvironment(environmentWithHooks(hooks));
-    if (addressSpace) {
-        program.setChildProcessModifier([limit = *addressSpace] {
-            const rlimit bounds{limit, limit};
-            setrlimit(RLIMIT_AS, &bounds);
-        });
+    if (prepare && !prepare(program)) {
+        return {};
     }
     program.start(KORVANTA_HOOKED_PROGRAM, {});
     ProgramOutcome run;
@@ -69,12 +66,12 @@ TEST(ProgramRun, ClosingMainWindowEndsWithCodeZeroAfterTheExitRoutine) {
 
 void expectFatalError(const ProgramOutcome& run, const char* hook, std::string_view message) {
     ASSERT_EQ(run.status, QProcess::NormalExit) << hook;
-    EXPECT_EQ(run.exitCode, 255) << hook;
+    EXPECT_EQ(run.exitCode, thisSystem::fatalExitCode) << hook;
     EXPECT_NE(run.err.find(errorBox(message)), std::string::npos) << hook << run.err;
     EXPECT_EQ(run.out, "startupRoutine ran, windows open: 0\n") << hook;
 }
 
-TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithStatus255WithoutTheExitRoutine) {
+TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithCodeMinusOneWithoutTheExitRoutine) {
     struct Case {
         const char* hook;
         std::string message;
@@ -89,14 +86,18 @@ TEST(ProgramRun, FatalErrorShowsTheBoxAndEndsWithStatus255WithoutTheExitRoutine)
 }
 
 TEST(ProgramRun, FailedMemoryRequestInsideQtIsFatal) {
-    const auto limit = static_cast<rlim_t>(memoryInsideQtAddressLimit);
-    if (!testing_support::addressSpaceLimitHolds(limit)) {
-        GTEST_SKIP() << "no address-space limit takes effect here";
+    const auto refuse = [](QProcess& program) {
+        return refuseMemoryRequest(program, std::uint64_t(memoryInsideQtRequest),
+                                   memoryInsideQtAddressLimit);
+    };
+    QProcess probe;
+    if (!refuse(probe)) {
+        GTEST_SKIP() << "no memory request inside Qt can be made to fail here";
     }
     // A failed request inside Qt does not say its size; the report shows 0, which no real
     // request is.
     const char* hook = "trace memory-inside-qt";
-    expectFatalError(runProgram(hook, limit), hook, allocationFailedMessage(0));
+    expectFatalError(runProgram(hook, refuse), hook, allocationFailedMessage(0));
 }
 
 TEST(ProgramRun, RealProgramTakesNoHooksAndNoArguments) {
