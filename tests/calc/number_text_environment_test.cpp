@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 #include "tests/calc/double_bits.h"
+#include "tests/system_expectations.h"
 
 #include <gtest/gtest.h>
 
@@ -87,14 +88,14 @@ TEST_P(NumberTextEnvironment, WritesTheSameTexts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, NumberTextEnvironment,
-                         ::testing::Values(Environment{"DecimalComma", FE_TONEAREST, "de_DE.UTF-8"},
-                                           Environment{"Upward", FE_UPWARD, nullptr},
-                                           Environment{"TowardZero", FE_TOWARDZERO, nullptr},
-                                           Environment{"Downward", FE_DOWNWARD, nullptr},
-                                           Environment{"DecimalCommaUpward", FE_UPWARD,
-                                                       "de_DE.UTF-8"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Environments, NumberTextEnvironment,
+    ::testing::Values(Environment{"DecimalComma", FE_TONEAREST, thisSystem::decimalCommaLocale},
+                      Environment{"Upward", FE_UPWARD, nullptr},
+                      Environment{"TowardZero", FE_TOWARDZERO, nullptr},
+                      Environment{"Downward", FE_DOWNWARD, nullptr},
+                      Environment{"DecimalCommaUpward", FE_UPWARD, thisSystem::decimalCommaLocale}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvanta

@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
-#include <unistd.h>
 
 namespace korvanta {
 namespace {
@@ -83,20 +84,21 @@ TEST(JpegGrey, EachGreyValueBecomesRedGreenAndBlue) {
 
 // The same file through libjpeg-turbo's own command-line decoder, where it is installed.
 std::optional<builders::RgbImage> decodeWithDjpeg(const Bytes& jpeg) {
-    char inputName[] = "/tmp/korvanta_jpeg_XXXXXX";
-    const int descriptor = mkstemp(inputName);
-    if (descriptor < 0) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    if (error) {
         return std::nullopt;
     }
-    close(descriptor);
-    const std::string outputName = std::string(inputName) + ".ppm";
+    const std::string inputName =
+        (folder / ("korvanta_jpeg_" + std::to_string(std::random_device{}()))).string();
+    const std::string outputName = inputName + ".ppm";
     std::ofstream(inputName, std::ios::binary)
         .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
     const std::string command =
         std::string("djpeg -ppm -outfile ") + outputName + " " + inputName + " 2>/dev/null";
     const int status = std::system(command.c_str());
     std::ifstream ppm(outputName, std::ios::binary);
-    std::remove(inputName);
+    std::remove(inputName.c_str());
     builders::RgbImage image;
     std::string magic;
     int maximum = 0;

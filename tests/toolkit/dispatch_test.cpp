@@ -1,3 +1,4 @@
+#include "tests/system_expectations.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
@@ -95,13 +96,13 @@ TEST_F(Dispatch, SuppressedEventsReachNoHandler) {
 
 TEST_F(Dispatch, UnknownWindowOrElementOrAnElementOfTheWindowKindIsFatal) {
     EventRecord noWindow{"NoSuchWindow", "", event::created, {}, false, 0};
-    EXPECT_EXIT(dispatchEvent(noWindow), ::testing::ExitedWithCode(255),
+    EXPECT_EXIT(dispatchEvent(noWindow), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
                 std::string(runtimeMessage::eventWindowUnknown) + "\r\n$");
     EventRecord noElement{"TestWindow", "编辑框9", event::click, {}, false, 0};
-    EXPECT_EXIT(dispatchEvent(noElement), ::testing::ExitedWithCode(255),
+    EXPECT_EXIT(dispatchEvent(noElement), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
                 std::string(runtimeMessage::eventElementUnknown) + "\r\n$");
     EventRecord windowKind{"TestWindow", "窗口1", event::click, {}, false, 0};
-    EXPECT_EXIT(dispatchEvent(windowKind), ::testing::ExitedWithCode(255),
+    EXPECT_EXIT(dispatchEvent(windowKind), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
                 std::string(runtimeMessage::eventElementInvalid) + "\r\n$");
 }
 

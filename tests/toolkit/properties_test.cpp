@@ -3,6 +3,7 @@
 #include "test_windows.h"
 
 #include "shell/test_hooks.h"
+#include "tests/system_expectations.h"
 #include "toolkit/form_window.h"
 #include "toolkit/properties.h"
 #include "toolkit/runtime_error.h"
@@ -71,10 +72,10 @@ TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {
     EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "", property::width)), 400);
     echoAndDismissErrorBoxes();
     EXPECT_EXIT(readProperty("OwnerWindow", "编辑框1", property::text),
-                ::testing::ExitedWithCode(255),
+                ::testing::ExitedWithCode(thisSystem::fatalExitCode),
                 runtimeErrorText(runtimeMessage::windowNotLoaded, 0) + "$");
     EXPECT_EXIT(writeProperty("NoSuchWindow", "编辑框1", property::text, std::string("1")),
-                ::testing::ExitedWithCode(255),
+                ::testing::ExitedWithCode(thisSystem::fatalExitCode),
                 runtimeErrorText(runtimeMessage::propertyWindowUnknown, 0) + "$");
 }
 

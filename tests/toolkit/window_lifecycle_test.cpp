@@ -3,6 +3,7 @@
 
 #include "picture/box/picture_box_definition.h"
 #include "shell/test_hooks.h"
+#include "tests/system_expectations.h"
 #include "toolkit/form_window.h"
 #include "toolkit/properties.h"
 #include "toolkit/runtime_error.h"
@@ -117,7 +118,8 @@ TEST_F(WindowLifecycle, WindowThatCannotBeBuiltDoesNotOpen) {
 TEST_F(WindowLifecycle, StartupWindowThatCannotBeBuiltIsFatal) {
     registerBrokenWindow();
     echoAndDismissErrorBoxes();
-    EXPECT_EXIT(openStartupWindow("BrokenWindow"), ::testing::ExitedWithCode(255),
+    EXPECT_EXIT(openStartupWindow("BrokenWindow"),
+                ::testing::ExitedWithCode(thisSystem::fatalExitCode),
                 runtimeErrorText(runtimeMessage::startupWindowFailed, 0) + "$");
 }
 
