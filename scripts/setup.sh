@@ -7,6 +7,9 @@
 #            (./scripts/check-assets-reproducible.sh)
 #   all      the default: what the program, its package, tests, benchmarks, fuzz targets and
 #            screenshots need (./scripts/test.sh)
+#   windows  building the program and its tests for Windows with mingw-w64, Qt and libjpeg-turbo
+#            built from Debian's sources, and running them under Wine (./scripts/build-windows.sh,
+#            ./scripts/test-windows.sh); Debian 13 only
 # A Debian architecture after it (arm64, armhf, s390x, ...) asks for what building program,
 # package or tests for that architecture on this machine needs: the architecture added to dpkg
 # (multiarch), Debian's cross compiler, qemu-user to run what is built, and the architecture's own
@@ -35,6 +38,15 @@ development_packages=(
   lintian
 )
 
+# The Windows build: the cross compiler, what builds Qt and libjpeg-turbo from their sources (this
+# machine's Qt tools, NASM, curl for the source packages), Wine to run the tests, and for the test
+# of the program in real windows Xvfb, a window manager, the CJK font and the X client's headers.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix nasm curl ca-certificates dpkg-dev
+  wine wine64
+  xvfb openbox x11-utils fonts-wqy-microhei fontconfig
+)
+
 # For another architecture: the libraries the build links, by the architecture's package names.
 target_program_packages=(libc6-dev qt6-base-dev libgl-dev libjpeg62-turbo-dev)
 target_development_packages=(
@@ -46,7 +58,7 @@ cross_packages=(dpkg-dev qemu-user)
 cross_development_packages=(libjpeg-turbo-progs locales-all locales lintian)
 
 usage() {
-  echo "usage: $0 [program|package|assets|all] [ARCHITECTURE]" >&2
+  echo "usage: $0 [program|package|assets|all|windows] [ARCHITECTURE]" >&2
   echo "       $0 machine ARCHITECTURE" >&2
   exit 2
 }
@@ -96,6 +108,8 @@ if [ -z "$architecture" ]; then
   package) packages=("${program_packages[@]}" "${packaging_packages[@]}") ;;
   assets) packages=("${program_packages[@]}" "${emulation_packages[@]}") ;;
   all) packages=("${program_packages[@]}" "${packaging_packages[@]}" "${development_packages[@]}") ;;
+  windows) packages=("${program_packages[@]}" "${windows_packages[@]}" googletest libgtest-dev
+    libxcb1-dev libxcb-xtest0-dev) ;;
   *) usage ;;
   esac
 else

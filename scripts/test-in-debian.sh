@@ -6,6 +6,11 @@
 #   ./scripts/test-in-debian.sh testing
 # Another script of the clone may be named after the release, with its arguments:
 #   ./scripts/test-in-debian.sh 13 scripts/test-architecture.sh arm64 armhf s390x
+# With --this-checkout before the script, the script runs on this checkout itself instead of a
+# clone, so that what it builds stays here (./scripts/build-windows.sh on another release):
+#   ./scripts/test-in-debian.sh 13 --this-checkout scripts/build-windows.sh
+# The libraries of the Windows build (KORVANTA_WINDOWS_CACHE, by default
+# /var/cache/korvanta/windows) are kept on this machine, outside the root, and mounted into it.
 #
 # Each release's root is made once with debootstrap, from the Debian archive that apt uses on this
 # machine, and kept in a folder of its own outside the clone, so that a fresh clone reuses it:
@@ -18,12 +23,12 @@
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 13|testing [SCRIPT [ARGUMENT...]]" >&2
+  echo "usage: $0 13|testing [--this-checkout] [SCRIPT [ARGUMENT...]]" >&2
   exit 2
 }
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=KORVANTA_DEBIAN13_ROOT,KORVANTA_DEBIAN_TESTING_ROOT,KORVANTA_FUZZ_SECONDS \
+  exec sudo --preserve-env=KORVANTA_DEBIAN13_ROOT,KORVANTA_DEBIAN_TESTING_ROOT,KORVANTA_FUZZ_SECONDS,KORVANTA_WINDOWS_CACHE \
     "$0" "$@"
 fi
 
@@ -50,7 +55,13 @@ testing)
 *) usage ;;
 esac
 shift
+this_checkout=no
+if [ "${1:-}" = --this-checkout ]; then
+  this_checkout=yes
+  shift
+fi
 cached_root=$(realpath -m "$cached_root")
+windows_cache=$(realpath -m "${KORVANTA_WINDOWS_CACHE:-/var/cache/korvanta/windows}")
 
 source_tree=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$source_tree" rev-parse HEAD)
@@ -135,7 +146,10 @@ clean_up() {
   for ((index = ${#mounted[@]} - 1; index >= 0; index--)); do
     umount --recursive "${mounted[index]}" 2>/dev/null || umount --recursive --lazy "${mounted[index]}" || true
   done
-  rm -rf "${cached_root:?}$clone_in_root"
+  # This checkout was mounted, not cloned: it is left as it is.
+  if [ $this_checkout = no ]; then
+    rm -rf "${cached_root:?}$clone_in_root"
+  fi
   exit "$status"
 }
 trap clean_up EXIT
@@ -153,7 +167,7 @@ mount_into_root() {
 run_in_root() {
   setsid env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" ${KORVANTA_FUZZ_SECONDS:+KORVANTA_FUZZ_SECONDS="$KORVANTA_FUZZ_SECONDS"} \
-    chroot "$cached_root" "$@" &
+    KORVANTA_WINDOWS_CACHE="$windows_cache" chroot "$cached_root" "$@" &
   in_root_pids+=("$!")
   wait "$!"
 }
@@ -172,10 +186,26 @@ cp /etc/resolv.conf "$cached_root/etc/resolv.conf"
 
 run_in_root sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get dist-upgrade -y -qq'
 
-rm -rf "${cached_root:?}$clone_in_root"
-git clone --quiet --no-local "$source_tree" "$cached_root$clone_in_root"
-git -C "$cached_root$clone_in_root" checkout --quiet --detach "$commit"
-echo "Testing $commit on $name ($(cat "$cached_root/etc/debian_version"))"
+mkdir -p "$windows_cache"
+mount_into_root "$windows_cache" "$windows_cache" --bind
+
+if [ $this_checkout = yes ]; then
+  if mountpoint -q "$cached_root$clone_in_root"; then
+    echo "$cached_root$clone_in_root is in use by another run" >&2
+    exit 1
+  fi
+  mount_into_root "$source_tree" "$clone_in_root" --bind
+  echo "Running on this checkout on $name ($(cat "$cached_root/etc/debian_version"))"
+else
+  if mountpoint -q "$cached_root$clone_in_root"; then
+    echo "$cached_root$clone_in_root is a checkout mounted by another run" >&2
+    exit 1
+  fi
+  rm -rf "${cached_root:?}$clone_in_root"
+  git clone --quiet --no-local "$source_tree" "$cached_root$clone_in_root"
+  git -C "$cached_root$clone_in_root" checkout --quiet --detach "$commit"
+  echo "Testing $commit on $name ($(cat "$cached_root/etc/debian_version"))"
+fi
 if [ $# -eq 0 ]; then
   set -- scripts/test.sh
 fi

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds Korvanta and its tests for Windows x64 into build-windows/ (or KORVANTA_BUILD_DIR-windows)
+# of this checkout, with Debian's mingw-w64 and Qt, libjpeg-turbo and GoogleTest built from
+# Debian 13's sources (scripts/build-windows-libraries.sh, which keeps them between runs).
+# Qt's Windows build needs this machine's Qt tools in the same version, Debian 13's Qt 6.8.2: on
+# another release this script runs itself in the Debian 13 root of ./scripts/test-in-debian.sh,
+# on this checkout. Needs root, or sudo, for the packages it installs.
+#
+# The build is Release, without the benchmarks, the packaging folder (it runs a program of the
+# build while building) and the test areas of the Linux desktop, installation and package.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KORVANTA_BUILD_DIR:-$root/build}-windows
+
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
+  exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/build-windows.sh "$@"
+fi
+
+"$root/scripts/setup.sh" windows
+mapfile -t prefixes < <("$root/scripts/build-windows-libraries.sh")
+prefix_list=$(
+  IFS=';'
+  echo "${prefixes[*]}"
+)
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows-toolchain.cmake" \
+  -DKORVANTA_WINDOWS_PREFIXES="$prefix_list" \
+  -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_TEST_AREAS_LEFT_OUT="desktop;install;package" \
+  >/dev/null
+cmake --build "$build" --parallel "$(nproc)"

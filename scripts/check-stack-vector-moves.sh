@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Fails on a Windows program or DLL that moves a 32- or 64-byte vector register to or from the
+# stack with an aligned move. Windows keeps the stack aligned to 16 bytes only, so such a move
+# faults whenever the slot falls on an odd 16 bytes, which varies from run to run (GCC bug 54412;
+# Wine starts its threads on aligned stacks and cannot show it). Every file built with GCC that
+# ships is checked: ./scripts/check-stack-vector-moves.sh FILE...
+set -euo pipefail
+if [ $# -eq 0 ]; then
+  echo "usage: $0 FILE..." >&2
+  exit 2
+fi
+objdump=${OBJDUMP:-x86_64-w64-mingw32-objdump}
+aligned_move='vmov(aps|apd|dqa|dqa32|dqa64)[[:space:]]'
+found=0
+for file in "$@"; do
+  # objdump writes the operands in AT&T order, e.g. "vmovaps %ymm6,0x20(%rsp)".
+  if moves=$("$objdump" -d --no-show-raw-insn "$file" |
+    grep -E "$aligned_move" | grep -E '%[yz]mm' | grep -E '\(%r[sb]p\)'); then
+    echo "$file: aligned 32- or 64-byte vector moves on the stack:"
+    echo "$moves" | head -n 20
+    found=1
+  fi
+done
+exit $found
