@@ -35,6 +35,9 @@ trap 'exit 143' TERM
 prepare_wine_prefix
 wineserver --foreground --persistent &
 server=$!
+# Wine's own services start with the first program and stay; started here, away from ctest, they
+# hold none of the pipes through which ctest reads a test's output.
+wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
 
 echo "Testing the Windows build under $(wine --version)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

@@ -31,8 +31,9 @@ execute_process(COMMAND dpkg-architecture -q DEB_BUILD_MULTIARCH
                 COMMAND_ERROR_IS_FATAL ANY)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_multiarch}/cmake)
 
-# Test discovery and ctest start the test programs through Wine.
-find_program(KORVANTA_WINDOWS_EMULATOR NAMES wine)
-if(KORVANTA_WINDOWS_EMULATOR)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${KORVANTA_WINDOWS_EMULATOR})
+# Test discovery and ctest start the test programs through Wine, with the Qt settings of their
+# environment.
+find_program(KORVANTA_WINE NAMES wine)
+if(KORVANTA_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 endif()

@@ -4,8 +4,10 @@
 #   WINEPREFIX       the build folder's own, made on first use
 #   WINEPATH         Qt's DLLs and those of GCC's runtime, which the program loads from beside it
 #                    once it is installed
-#   QT_QPA_FONTDIR   on Windows Qt's offscreen platform reads fonts only from this folder: the CJK
-#                    face that the Linux tests have, so that both lay the texts out alike
+#   QT_QPA_FONTDIR   on Windows Qt's offscreen platform reads fonts only from this folder, and only
+#                    files named .ttf, .otf, .pfa or .pfb: the build folder's fonts/, with the CJK
+#                    face that the Linux tests have (a font collection, .ttc) under such a name, so
+#                    that both lay the texts out alike
 windows_build=$1
 
 # A path of this machine as Wine's drive Z: shows it.
@@ -25,7 +27,9 @@ export WINEDEBUG=-all
 # No Mono or Gecko: the program needs neither, and Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH="$(windows_path "$windows_qt_prefix/bin");$(windows_path "$gcc_runtime");$(windows_path "$thread_runtime")"
-QT_QPA_FONTDIR=$(windows_path "$(dirname "$(fc-match --format='%{file}' 'WenQuanYi Micro Hei')")")
+mkdir -p "$windows_build/fonts"
+ln -sf "$(fc-match --format='%{file}' 'WenQuanYi Micro Hei')" "$windows_build/fonts/cjk-face.ttf"
+QT_QPA_FONTDIR=$(windows_path "$windows_build/fonts")
 export QT_QPA_FONTDIR
 
 # Makes the prefix on first use: Windows 10, as Wine would otherwise say Windows 7, and a crash

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
     for (const std::filesystem::path& file : files) {
         // Named before it runs, so that the last name shown is the input that failed.
-        std::fprintf(stderr, "%s\n", file.filename().c_str());
+        std::fprintf(stderr, "%s\n", file.filename().string().c_str());
         replay(file);
     }
     std::printf("%zu inputs ran through\n", files.size());

@@ -96,14 +96,20 @@ TEST_F(Dispatch, SuppressedEventsReachNoHandler) {
 
 TEST_F(Dispatch, UnknownWindowOrElementOrAnElementOfTheWindowKindIsFatal) {
     EventRecord noWindow{"NoSuchWindow", "", event::created, {}, false, 0};
-    EXPECT_EXIT(dispatchEvent(noWindow), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
-                std::string(runtimeMessage::eventWindowUnknown) + "\r\n$");
+    EXPECT_EXIT(
+        dispatchEvent(noWindow), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
+        thisSystem::asDeathTestSeesIt(std::string(runtimeMessage::eventWindowUnknown) + "\r\n") +
+            "$");
     EventRecord noElement{"TestWindow", "编辑框9", event::click, {}, false, 0};
-    EXPECT_EXIT(dispatchEvent(noElement), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
-                std::string(runtimeMessage::eventElementUnknown) + "\r\n$");
+    EXPECT_EXIT(
+        dispatchEvent(noElement), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
+        thisSystem::asDeathTestSeesIt(std::string(runtimeMessage::eventElementUnknown) + "\r\n") +
+            "$");
     EventRecord windowKind{"TestWindow", "窗口1", event::click, {}, false, 0};
-    EXPECT_EXIT(dispatchEvent(windowKind), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
-                std::string(runtimeMessage::eventElementInvalid) + "\r\n$");
+    EXPECT_EXIT(
+        dispatchEvent(windowKind), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
+        thisSystem::asDeathTestSeesIt(std::string(runtimeMessage::eventElementInvalid) + "\r\n") +
+            "$");
 }
 
 TEST(RuntimeErrorText, LinesAsTheBoxShowsThem) {

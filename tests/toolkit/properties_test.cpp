@@ -71,12 +71,15 @@ TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {
     EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "编辑框1", property::top)), 220);
     EXPECT_EQ(std::get<std::int32_t>(readProperty("OwnerWindow", "", property::width)), 400);
     echoAndDismissErrorBoxes();
-    EXPECT_EXIT(readProperty("OwnerWindow", "编辑框1", property::text),
-                ::testing::ExitedWithCode(thisSystem::fatalExitCode),
-                runtimeErrorText(runtimeMessage::windowNotLoaded, 0) + "$");
-    EXPECT_EXIT(writeProperty("NoSuchWindow", "编辑框1", property::text, std::string("1")),
-                ::testing::ExitedWithCode(thisSystem::fatalExitCode),
-                runtimeErrorText(runtimeMessage::propertyWindowUnknown, 0) + "$");
+    EXPECT_EXIT(
+        readProperty("OwnerWindow", "编辑框1", property::text),
+        ::testing::ExitedWithCode(thisSystem::fatalExitCode),
+        thisSystem::asDeathTestSeesIt(runtimeErrorText(runtimeMessage::windowNotLoaded, 0)) + "$");
+    EXPECT_EXIT(
+        writeProperty("NoSuchWindow", "编辑框1", property::text, std::string("1")),
+        ::testing::ExitedWithCode(thisSystem::fatalExitCode),
+        thisSystem::asDeathTestSeesIt(runtimeErrorText(runtimeMessage::propertyWindowUnknown, 0)) +
+            "$");
 }
 
 } // namespace korvanta::testing

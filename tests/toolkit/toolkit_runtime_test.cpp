@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QStyle>
-#include <QStyleHints>
 #include <gtest/gtest.h>
 
 namespace korvanta {
@@ -15,13 +14,11 @@ TEST(ToolkitRuntimeTest, SetsTheApplicationSettingsTheToolkitRestsOn) {
     // The last window closing must not end the program behind its own end rule.
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
     EXPECT_EQ(QApplication::font(), defaultGuiFont());
-    // Where the system has a style or colours that the layout was not drawn for, the program
-    // keeps to the ones it was.
+    // Where the system has a style that the layout was not drawn for, the program keeps to the
+    // one it was. (Its light colours cannot be seen here: the offscreen platform has no dark
+    // mode, and answers any request of a colour scheme with none.)
     if (thisSystem::pinnedStyle != nullptr) {
         EXPECT_EQ(QApplication::style()->name(), thisSystem::pinnedStyle);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        EXPECT_EQ(QGuiApplication::styleHints()->colorScheme(), Qt::ColorScheme::Light);
-#endif
     }
 }
 

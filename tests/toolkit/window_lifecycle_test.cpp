@@ -118,9 +118,10 @@ TEST_F(WindowLifecycle, WindowThatCannotBeBuiltDoesNotOpen) {
 TEST_F(WindowLifecycle, StartupWindowThatCannotBeBuiltIsFatal) {
     registerBrokenWindow();
     echoAndDismissErrorBoxes();
-    EXPECT_EXIT(openStartupWindow("BrokenWindow"),
-                ::testing::ExitedWithCode(thisSystem::fatalExitCode),
-                runtimeErrorText(runtimeMessage::startupWindowFailed, 0) + "$");
+    EXPECT_EXIT(
+        openStartupWindow("BrokenWindow"), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
+        thisSystem::asDeathTestSeesIt(runtimeErrorText(runtimeMessage::startupWindowFailed, 0)) +
+            "$");
 }
 
 TEST_F(WindowLifecycle, OpenWindowKeepsTheDefinitionItWasBuiltFromWhenItIsReplaced) {

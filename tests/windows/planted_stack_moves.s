@@ -9,3 +9,16 @@ planted_spill:
   vmovaps 32(%rsp), %ymm6
   addq $72, %rsp
   ret
+
+# The same move in a routine that aligns the stack to 32 bytes first, as libjpeg-turbo's SIMD
+# routines do: safe, and not to be reported.
+  .globl planted_realigned
+planted_realigned:
+  pushq %rbp
+  movq %rsp, %rbp
+  andq $-32, %rsp
+  subq $64, %rsp
+  vmovaps %ymm6, 32(%rsp)
+  movq %rbp, %rsp
+  popq %rbp
+  ret
