@@ -21,33 +21,70 @@ fi
 . "$root/scripts/wine-environment.sh" "$build"
 
 server=
+desktop=()
 stop_wine() {
   local status=$?
   trap - EXIT
   wineserver -k 2>/dev/null || true
   [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  [ ${#desktop[@]} -eq 0 ] || kill "${desktop[@]}" 2>/dev/null || true
   exit "$status"
 }
 trap stop_wine EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# One Wine server for a run of tests; Wine's own services start with the first program and stay:
+# started here, away from ctest, they hold none of the pipes through which ctest reads a test's
+# output.
+start_wine() {
+  wineserver --foreground --persistent &
+  server=$!
+  wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
+}
+
+stop_wine_server() {
+  wineserver -k
+  wait "$server" || true
+  server=
+}
+
+# A virtual X desktop with a window manager, for Wine's real windows.
+start_desktop() {
+  local display_file=$build/xvfb-display
+  rm -f "$display_file"
+  Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp 9>"$display_file" >/dev/null 2>&1 &
+  desktop+=($!)
+  for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+  done
+  DISPLAY=:$(cat "$display_file")
+  export DISPLAY
+  openbox >/dev/null 2>&1 &
+  desktop+=($!)
+}
+
 prepare_wine_prefix
-wineserver --foreground --persistent &
-server=$!
-# Wine's own services start with the first program and stay; started here, away from ctest, they
-# hold none of the pipes through which ctest reads a test's output.
-wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
-
 echo "Testing the Windows build under $(wine --version)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+start_wine
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" \
+  --label-exclude windows-desktop
+stop_wine_server
 
-# The program in real windows: a Wine of its own on the desktop's display, which the tests start
-# and end themselves.
-wineserver -k
-wait "$server" || true
-server=
+# The windows as Windows reports them, on Qt's windows platform: real windows on a virtual desktop.
+start_desktop
+start_wine
+ctest --test-dir "$build" --output-on-failure --label-regex windows-desktop
+stop_wine_server
+kill "${desktop[@]}"
+desktop=()
+unset DISPLAY
+
+# The program in real windows, driven as a person drives it by the desktop tests of the Linux
+# build, each with a desktop and a Wine server of its own.
 cmake -S "$root" -B "$desktop_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_WINDOWS_PROGRAM="$build/korvanta.exe" >/dev/null
+  -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_CHECKED_TEST_LIBRARIES=OFF \
+  -DKORVANTA_WINDOWS_PROGRAM="$build/korvanta.exe" >/dev/null
 cmake --build "$desktop_build" --parallel "$(nproc)" --target desktop_wine_tests
 ctest --test-dir "$desktop_build" --output-on-failure --label-regex wine

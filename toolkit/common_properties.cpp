@@ -1,6 +1,7 @@
 #include "toolkit/common_properties.h"
 
 #include "toolkit/form_window.h"
+#include "toolkit/outer_frame.h"
 #include "toolkit/property_table.h"
 #include "toolkit/tab_pages.h"
 
@@ -17,7 +18,7 @@ PropertyValue flag(bool value) {
 
 // A window's left, top, width and height are those of its outer rectangle, frame included.
 QRect outer(const FormWindow& window) {
-    return window.frameGeometry();
+    return outerFrameOf(window);
 }
 
 constexpr WindowProperty windowProperties[] = {

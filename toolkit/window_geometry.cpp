@@ -1,5 +1,6 @@
 #include "toolkit/window_geometry.h"
 
+#include "toolkit/outer_frame.h"
 #include "toolkit/runtime_state.h"
 
 #include <QGuiApplication>
@@ -16,7 +17,7 @@ std::optional<FrameExtents>& learnedFrame() {
 }
 
 FrameExtents currentFrame(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
+    const QRect outer = outerFrameOf(window);
     const QRect inner = window.geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
@@ -54,7 +55,7 @@ void WindowGeometry::sizeTo(QWidget& window, QSize client, bool fixedFrame) {
 
 void WindowGeometry::moveTo(QWidget& window, QPoint outerTopLeft) {
     placedAt_ = outerTopLeft;
-    window.move(outerTopLeft);
+    moveOuterFrameTo(window, outerTopLeft);
 }
 
 // A window of a fixed frame is in between until it has the size it is fixed at. Any other window
@@ -70,15 +71,15 @@ bool WindowGeometry::sizingInBetween(const QWidget& window) const {
 // The user, or the window manager, moved a window that is not movable: it goes back.
 bool WindowGeometry::holdInPlace(QWidget& window, const WindowRecord& record) const {
     if (record.movable || window.isMinimized() || window.isMaximized() || window.isFullScreen() ||
-        window.pos() == placedAt_) {
+        outerFrameOf(window).topLeft() == placedAt_) {
         return false;
     }
-    window.move(placedAt_);
+    moveOuterFrameTo(window, placedAt_);
     return true;
 }
 
 void WindowGeometry::fitToFrame(QWidget& window, const WindowRecord& record) {
-    if (!window.isVisible() || window.frameGeometry().size() == window.size()) {
+    if (!window.isVisible() || outerFrameOf(window).size() == window.size()) {
         return;
     }
     const FrameExtents frame = currentFrame(window);
@@ -99,7 +100,7 @@ WindowGeometry::Changes WindowGeometry::takeChanges(QWidget& window, const Windo
         currentFrame(window) != assumedFrame_.value_or(FrameExtents{}) || sizingInBetween(window)) {
         return {};
     }
-    const QRect outer = window.frameGeometry();
+    const QRect outer = outerFrameOf(window);
     const bool placementCarriedOut = placed_ && outer == *placed_;
     placed_.reset();
     if (placementCarriedOut) {

@@ -1,5 +1,6 @@
-// Widget tests run on Qt's offscreen platform unless another is asked for, with the toolkit's
-// runtime as start-up makes it, back to a fresh one after each test.
+// Widget tests run on Qt's offscreen platform unless another is asked for (or the test program is
+// built for another, KORVANTA_TEST_PLATFORM), with the toolkit's runtime as start-up makes it,
+// back to a fresh one after each test.
 #include "toolkit/toolkit_runtime.h"
 
 #include <QApplication>
@@ -18,9 +19,13 @@ class FreshRuntimeForEachTest : public testing::EmptyTestEventListener {
 
 } // namespace
 
+#ifndef KORVANTA_TEST_PLATFORM
+#define KORVANTA_TEST_PLATFORM "offscreen"
+#endif
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", KORVANTA_TEST_PLATFORM);
     }
     QApplication application(argc, argv);
     korvanta::ToolkitRuntime runtime;
