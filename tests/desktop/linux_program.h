@@ -15,6 +15,7 @@ class LinuxProgram final : public ProgramUnderTest {
     void start(const VirtualDesktop& desktop) override;
     void end() override;
     Patience patience() const override;
+    bool framedByTheWindowManager() const override { return true; }
 
   private:
     QString path_;

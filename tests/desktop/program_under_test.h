@@ -27,6 +27,10 @@ class ProgramUnderTest {
     // Ends the program if it still runs, and what was started beside it.
     virtual void end() = 0;
     virtual Patience patience() const = 0;
+    // Whether the window manager draws the frame whose outer size the program sets. Wine makes
+    // Windows' frame itself, of Windows' sizes, which the window manager's frame then replaces;
+    // the Windows build's own tests read that frame through Windows.
+    virtual bool framedByTheWindowManager() const = 0;
 
     // The program's own process, whose exit code the program gives.
     QProcess& process() { return process_; }

@@ -12,12 +12,14 @@
 #include "tests/desktop/x_client.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace korvanta::desktop {
 namespace {
@@ -108,6 +110,10 @@ class TypicalRun : public testing::TestWithParam<DesktopRun> {
             << "the main window is shown but not active";
         // The program makes its client area fit the frame once it has seen the frame; a click
         // before then could land where the window no longer is.
+        if (!program_->framedByTheWindowManager()) {
+            ASSERT_TRUE(clientAreaSettled(*main_)) << "the main window keeps changing its place";
+            return;
+        }
         Rect outer;
         ASSERT_TRUE(eventually(
             [&] {
@@ -127,6 +133,23 @@ class TypicalRun : public testing::TestWithParam<DesktopRun> {
         }
         x_.reset();
         desktop_.reset();
+    }
+
+    // The client area has stood still for a second. Wine answers the pings of the window manager
+    // alone, so it cannot be asked whether it has caught up.
+    bool clientAreaSettled(WindowId window) {
+        Rect last = x_->clientArea(window);
+        auto since = std::chrono::steady_clock::now();
+        return eventually(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (const Rect area = x_->clientArea(window); !(area == last)) {
+                    last = area;
+                    since = now;
+                }
+                return now - since >= std::chrono::seconds(1);
+            },
+            patience_.answer);
     }
 
     void pointAt(WindowId window, ClientPoint point) {

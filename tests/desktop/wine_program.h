@@ -18,6 +18,7 @@ class WineProgram final : public ProgramUnderTest {
     void start(const VirtualDesktop& desktop) override;
     void end() override;
     Patience patience() const override;
+    bool framedByTheWindowManager() const override { return false; }
 
   private:
     QString exePath_;
