@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/: starts Korvanta on a virtual X display with openbox, drives it
-# with xdotool and captures each window with its frame.
+# with xdotool and captures each window with its frame. With "windows" it runs the Windows build
+# (build-windows/korvanta.exe, ./scripts/build-windows.sh) under Wine instead and takes
+# docs/windows_main_window.png and docs/windows_viewer.png; Wine draws the windows' contents
+# through Windows' own interfaces, and openbox their frames.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}
@@ -91,7 +94,40 @@ open_viewer_and_capture() {
   done
 }
 
+# The Windows build under Wine, with a Wine server of its own, ended with the desktop.
+start_windows_program() {
+  # shellcheck source=scripts/wine-environment.sh
+  . "$root/scripts/wine-environment.sh" "$build-windows"
+  prepare_wine_prefix >/dev/null 2>&1
+  wineserver --foreground --persistent &
+  pids+=($!)
+  wine "$build-windows/korvanta.exe" &
+  pids+=($!)
+  trap 'wineserver -k; stop_all' EXIT
+}
+
+windows() {
+  install_missing
+  start_desktop
+  start_windows_program
+  local main
+  main=$(window_named 'Korvanta V1.0  BY:Tessmir')
+  sleep 2
+  click_in "$main" "${diameter_box[@]}"
+  xdotool type --delay 50 '0.35'
+  click_in "$main" "${count_box[@]}"
+  xdotool type --delay 50 '7'
+  click_in "$main" "${calculate_button[@]}"
+  capture "$main" "$docs/windows_main_window.png"
+  click_in "$main" "${second_tab[@]}"
+  open_viewer_and_capture "$main" "${list_row2[@]}" "$docs/windows_viewer.png"
+}
+
 main() {
+  if [ "${1:-}" = windows ]; then
+    windows
+    return
+  fi
   install_missing
   build_program
   start_desktop
