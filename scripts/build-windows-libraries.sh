@@ -179,6 +179,7 @@ build_library() {
   prefix=$cache/$name-${version//[:~]/_}-gcc$(compiler_version | tr "+:~" "___")-$(options_digest "$@")
   if [ ! -f "$prefix/.complete" ]; then
     echo "Building $name $version for Windows into $prefix" >&2
+    local start=$SECONDS
     work=$cache/work-$name
     fetch_source "$package" "$work/source"
     rm -rf "$prefix"
@@ -186,6 +187,7 @@ build_library() {
     check_shipped_files "$prefix" >&2
     touch "$prefix/.complete"
     rm -rf "$work"
+    echo "Built $name for Windows in $((SECONDS - start)) s" >&2
   fi
   echo "$prefix"
 }

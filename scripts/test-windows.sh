@@ -16,7 +16,13 @@ if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
   exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/test-windows.sh "$@"
 fi
 
-"$root/scripts/build-windows.sh"
+part() {
+  local start=$SECONDS
+  "$@"
+  echo "test-windows: $1 took $((SECONDS - start)) s"
+}
+
+part "$root/scripts/build-windows.sh"
 # shellcheck source=scripts/wine-environment.sh
 . "$root/scripts/wine-environment.sh" "$build"
 
@@ -68,14 +74,14 @@ start_desktop() {
 prepare_wine_prefix
 echo "Testing the Windows build under $(wine --version)"
 start_wine
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" \
+QT_QPA_PLATFORM=offscreen part ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" \
   --label-exclude windows-desktop
 stop_wine_server
 
 # The windows as Windows reports them, on Qt's windows platform: real windows on a virtual desktop.
 start_desktop
 start_wine
-ctest --test-dir "$build" --output-on-failure --label-regex windows-desktop
+part ctest --test-dir "$build" --output-on-failure --label-regex windows-desktop
 stop_wine_server
 kill "${desktop[@]}"
 desktop=()
@@ -86,5 +92,5 @@ unset DISPLAY
 cmake -S "$root" -B "$desktop_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_CHECKED_TEST_LIBRARIES=OFF \
   -DKORVANTA_WINDOWS_PROGRAM="$build/korvanta.exe" >/dev/null
-cmake --build "$desktop_build" --parallel "$(nproc)" --target desktop_wine_tests
-ctest --test-dir "$desktop_build" --output-on-failure --label-regex wine
+part cmake --build "$desktop_build" --parallel "$(nproc)" --target desktop_wine_tests
+part ctest --test-dir "$desktop_build" --output-on-failure --label-regex wine

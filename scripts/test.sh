@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite headless:
-# the unit and widget tests, then a short run of every fuzz target under the sanitizers.
+# the unit and widget tests, then a short run of every fuzz target under the sanitizers
+# (KORVANTA_FUZZ_SECONDS each, 20 unless set; 0 leaves the fuzzing out, the corpus replays of the
+# test suite still run). Each part's time is printed after it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+
+part() {
+  local start=$SECONDS
+  "$@"
+  echo "test: $1 took $((SECONDS - start)) s"
+}
+
+part "$root/scripts/setup.sh"
+part "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${KORVANTA_BUILD_DIR:-$root/build}" --output-on-failure --parallel "$(nproc)"
-"$root/scripts/fuzz.sh" check "${KORVANTA_FUZZ_SECONDS:-20}"
+part ctest --test-dir "${KORVANTA_BUILD_DIR:-$root/build}" --output-on-failure --parallel "$(nproc)"
+seconds=${KORVANTA_FUZZ_SECONDS:-20}
+if [ "$seconds" -gt 0 ]; then
+  part "$root/scripts/fuzz.sh" check "$seconds"
+else
+  echo "Fuzzing left out (KORVANTA_FUZZ_SECONDS=0)"
+fi

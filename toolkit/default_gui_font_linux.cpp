@@ -3,11 +3,8 @@
 
 namespace korvanta {
 
-QFont defaultGuiFont() {
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    return font;
+QString guiFontFamily() {
+    return QStringLiteral("WenQuanYi Micro Hei");
 }
 
 } // namespace korvanta

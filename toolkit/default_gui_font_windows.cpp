@@ -4,11 +4,8 @@
 
 namespace korvanta {
 
-QFont defaultGuiFont() {
-    QFont font(QStringLiteral("Microsoft YaHei UI"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    return font;
+QString guiFontFamily() {
+    return QStringLiteral("Microsoft YaHei UI");
 }
 
 } // namespace korvanta
