@@ -67,7 +67,6 @@ qt_options=(
   -DFEATURE_commandlineparser=OFF
   -DFEATURE_pdf=OFF
   -DFEATURE_movie=OFF
-  -DFEATURE_imageformat_xpm=OFF
   -DFEATURE_imageformat_ppm=OFF
   -DFEATURE_imageformat_xbm=OFF
   -DFEATURE_undocommand=OFF
@@ -181,6 +180,7 @@ build_library() {
     echo "Building $name $version for Windows into $prefix" >&2
     local start=$SECONDS
     work=$cache/work-$name
+    rm -rf "$work"
     fetch_source "$package" "$work/source"
     rm -rf "$prefix"
     "$build" "$work" "$prefix" "$@" >&2
