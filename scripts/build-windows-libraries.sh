@@ -22,7 +22,9 @@ jobs=$(nproc)
 # D-Bus, printing or OpenGL, no ICU (the program converts its texts itself), and no Direct2D
 # platform plugin. Qt 6.8 compiles its DirectWrite fonts only with the Direct2D feature on, which
 # the Direct2D 1.1 feature off leaves at that. Debian's source leaves out Wintab, which tablet
-# events need. Unity builds are faster to compile from scratch.
+# events need. The plugin of the Windows styles compiles the Windows 11 style as well, whichever
+# style is chosen, and that one needs the graphics view's effects. Unity builds are faster to
+# compile from scratch.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -72,7 +74,6 @@ qt_options=(
   -DFEATURE_undocommand=OFF
   -DFEATURE_systemtrayicon=OFF
   -DFEATURE_picture=OFF
-  -DFEATURE_graphicsview=OFF
   -DFEATURE_mdiarea=OFF
   -DFEATURE_dockwidget=OFF
   -DFEATURE_calendarwidget=OFF
@@ -88,7 +89,6 @@ qt_options=(
   -DFEATURE_splashscreen=OFF
   -DFEATURE_lcdnumber=OFF
   -DFEATURE_dial=OFF
-  -DFEATURE_style_windows11=OFF
 )
 jpeg_options=(
   -DCMAKE_BUILD_TYPE=Release
