@@ -110,9 +110,14 @@ compiler_version() {
   dpkg-query -W -f '${Version}' g++-mingw-w64-x86-64-posix
 }
 
+# What a library's folder holds besides the build: raised when that changes, so that the folders of
+# an earlier layout are built again.
+layout=2
+
 # A short digest of everything a build depends on besides its source version.
 options_digest() {
-  { compiler_version; cat "$toolchain"; printf '%s\n' "$@"; } | sha256sum | cut -c1-12
+  { echo "layout $layout"; compiler_version; cat "$toolchain"; printf '%s\n' "$@"; } |
+    sha256sum | cut -c1-12
 }
 
 # The machine's Debian archive, as deb-src entries of an apt configuration of our own.
@@ -184,6 +189,7 @@ build_library() {
     fetch_source "$package" "$work/source"
     rm -rf "$prefix"
     "$build" "$work" "$prefix" "$@" >&2
+    keep_notices "$name" "$package" "$version" "$work/source" "$prefix" "$@"
     check_shipped_files "$prefix" >&2
     touch "$prefix/.complete"
     rm -rf "$work"
@@ -200,6 +206,31 @@ cmake_build() {
     { cat "$work/configure.log"; return 1; }
   cmake --build "$work/build" --parallel "$jobs"
   cmake --install "$work/build" >/dev/null
+}
+
+# What a release that carries the library must say of it, kept in its folder's notices/: Debian's
+# copyright file of the source, the library's own licences, and which source it was built from,
+# how (the LGPL asks that of Qt).
+keep_notices() {
+  local name=$1 package=$2 version=$3 source=$4 prefix=$5
+  shift 5
+  local notices=$prefix/notices
+  mkdir -p "$notices"
+  cp "$source/debian/copyright" "$notices/debian-copyright.txt"
+  {
+    echo "Built from the Debian source package $package, version $version"
+    echo "(https://snapshot.debian.org/package/$package/$version/), with Debian's patches,"
+    echo "by scripts/build-windows-libraries.sh of Korvanta with Debian's mingw-w64"
+    echo "(g++-mingw-w64-x86-64-posix $(compiler_version)) and these CMake options:"
+    printf '  %s\n' "$@"
+  } >"$notices/source.txt"
+  case $name in
+  qt)
+    cp "$source/LICENSES/LGPL-3.0-only.txt" "$source/LICENSES/GPL-3.0-only.txt" "$notices/"
+    python3 "$root/scripts/qt-third-party-notices.py" "$source" >"$notices/third-party.txt"
+    ;;
+  jpeg) cp "$source/LICENSE.md" "$source/README.ijg" "$notices/" ;;
+  esac
 }
 
 # The DLLs that ship with the program are checked once, as the library is built: no aligned vector

@@ -6,8 +6,10 @@
 # another release this script runs itself in the Debian 13 root of ./scripts/test-in-debian.sh,
 # on this checkout. Needs root, or sudo, for the packages it installs.
 #
-# The build is Release, without the benchmarks, the packaging folder (it runs a program of the
-# build while building) and the test areas of the Linux desktop, installation and package.
+# The build is Release, with the build folders mapped (-ffile-prefix-map) and no link time, so that
+# the same commit gives the same bytes; without the benchmarks, the packaging folder (it runs a
+# program of the build while building) and the test areas of the Linux desktop, installation and
+# package.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}-windows
@@ -25,7 +27,7 @@ prefix_list=$(
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows-toolchain.cmake" \
-  -DKORVANTA_WINDOWS_PREFIXES="$prefix_list" \
+  -DKORVANTA_WINDOWS_PREFIXES="$prefix_list" -DKORVANTA_MAP_BUILD_PATHS=ON \
   -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_TEST_AREAS_LEFT_OUT="desktop;install;package" \
   >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
