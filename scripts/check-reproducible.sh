@@ -3,10 +3,46 @@
 # clones at different paths, one after the other, under different umasks, the second with its build
 # folder outside the clone; prints both checksums and fails when the packages differ, naming the
 # files that do. Uncommitted changes take no part.
+#   ./scripts/check-reproducible.sh           the Debian package
+#   ./scripts/check-reproducible.sh windows   the Windows zip and korvanta.exe, made so by
+#                                             scripts/make-windows-release.sh with the libraries of
+#                                             the cache, in the Debian 13 root
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" package
 commit=$(git -C "$root" rev-parse HEAD)
+
+if [ "${1:-}" = windows ]; then
+  if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
+    exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/check-reproducible.sh windows
+  fi
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  release_in() {
+    local clone=$1 build=$2 mask=$3
+    (
+      umask "$mask"
+      git clone --quiet --no-local "$root" "$clone"
+      git -C "$clone" checkout --quiet --detach "$commit"
+      KORVANTA_BUILD_DIR=$build "$clone/scripts/make-windows-release.sh" \
+        >"$work/$(basename "$clone").log" 2>&1 ||
+        { tail -n 40 "$work/$(basename "$clone").log" >&2; exit 1; }
+    )
+  }
+  release_in "$work/first" "$work/first/build" 022
+  release_in "$work/elsewhere/second-clone" "$work/second-build" 002
+  first=("$work"/first/build-windows/korvanta-*.zip "$work/first/build-windows/release"/*/korvanta.exe)
+  second=("$work"/second-build-windows/korvanta-*.zip "$work/second-build-windows/release"/*/korvanta.exe)
+  sha256sum "${first[@]}" "${second[@]}"
+  if cmp -s "${first[0]}" "${second[0]}" && cmp -s "${first[1]}" "${second[1]}"; then
+    echo "the two zips, and the two programs, are identical"
+    exit 0
+  fi
+  echo "the two releases differ:"
+  diff -r -q "$work/first/build-windows/release" "$work/second-build-windows/release" || true
+  exit 1
+fi
+
+"$root/scripts/setup.sh" package
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
