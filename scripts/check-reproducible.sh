@@ -4,7 +4,7 @@
 # folder outside the clone; prints both checksums and fails when the packages differ, naming the
 # files that do. Uncommitted changes take no part.
 #   ./scripts/check-reproducible.sh           the Debian package
-#   ./scripts/check-reproducible.sh windows   the Windows zip and korvanta.exe, made so by
+#   ./scripts/check-reproducible.sh windows   the Windows zip, installer and korvanta.exe, made by
 #                                             scripts/make-windows-release.sh with the libraries of
 #                                             the cache, in the Debian 13 root
 set -euo pipefail
@@ -30,11 +30,18 @@ if [ "${1:-}" = windows ]; then
   }
   release_in "$work/first" "$work/first/build" 022
   release_in "$work/elsewhere/second-clone" "$work/second-build" 002
-  first=("$work"/first/build-windows/korvanta-*.zip "$work/first/build-windows/release"/*/korvanta.exe)
-  second=("$work"/second-build-windows/korvanta-*.zip "$work/second-build-windows/release"/*/korvanta.exe)
+  made() {
+    echo "$1"/korvanta-*.zip "$1"/korvanta-*-setup-x64.exe "$1"/release/*/korvanta.exe
+  }
+  read -r -a first <<<"$(made "$work/first/build-windows")"
+  read -r -a second <<<"$(made "$work/second-build-windows")"
   sha256sum "${first[@]}" "${second[@]}"
-  if cmp -s "${first[0]}" "${second[0]}" && cmp -s "${first[1]}" "${second[1]}"; then
-    echo "the two zips, and the two programs, are identical"
+  same=yes
+  for index in 0 1 2; do
+    cmp -s "${first[index]}" "${second[index]}" || same=no
+  done
+  if [ $same = yes ]; then
+    echo "the two zips, installers and programs are identical"
     exit 0
   fi
   echo "the two releases differ:"

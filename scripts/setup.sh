@@ -42,7 +42,7 @@ development_packages=(
 # machine's Qt tools, NASM, curl for the source packages), Wine to run the tests, and for the test
 # of the program in real windows Xvfb, a window manager, the CJK font and the X client's headers.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix nasm curl ca-certificates dpkg-dev python3
+  g++-mingw-w64-x86-64-posix nasm curl ca-certificates dpkg-dev python3 nsis
   wine wine64
   xvfb openbox x11-utils fonts-wqy-microhei fontconfig
 )

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds Korvanta and its tests for Windows (./scripts/build-windows.sh) and runs them under Wine:
 # every test of the Windows build on Qt's offscreen platform, then the windows as Windows reports
-# them and the program as the release zip holds it (./scripts/make-windows-release.sh), in real
-# windows on a virtual X desktop, then the program driven by the desktop tests of the Linux build
-# (their "wine" label). Like the build, it runs in the Debian 13 root of ./scripts/test-in-debian.sh
-# when this machine has another release. Needs root, or sudo, for the packages it installs.
+# them, the program as the release zip holds it and as its installer installs it
+# (./scripts/make-windows-release.sh), in real windows on a virtual X desktop, then the program
+# driven by the desktop tests of the Linux build (their "wine" label). Like the build, it runs in
+# the Debian 13 root of ./scripts/test-in-debian.sh when this machine has another release. Needs
+# root, or sudo, for the packages it installs.
 #
 # Wine keeps its prefix in build-windows/wine and one server for the whole run, which is ended by
 # its process id at the end, as is every Wine process of the prefix.
@@ -83,9 +84,11 @@ stop_wine_server
 start_desktop
 start_wine
 part ctest --test-dir "$build" --output-on-failure --label-regex windows-desktop
-# The zip a Windows user downloads, against what the program loads from it.
-zip=$("$root/scripts/make-windows-release.sh" | tail -n 1)
-part "$root/scripts/check-windows-release.sh" "$zip"
+# What a Windows user downloads: the zip, against what the program loads from it, and the
+# installer, in a prefix of its own.
+mapfile -t release < <("$root/scripts/make-windows-release.sh")
+part "$root/scripts/check-windows-release.sh" "${release[1]}"
+part "$root/scripts/check-windows-installer.sh" "${release[0]}" "$build"/release/Korvanta-*/
 stop_wine_server
 kill "${desktop[@]}"
 desktop=()

@@ -1,0 +1,129 @@
+; The installer of Korvanta for Windows x64: for the current user, without administrator rights,
+; into %LOCALAPPDATA%\Programs\Korvanta, in Simplified Chinese on a Chinese Windows and in English
+; elsewhere. scripts/make-windows-release.sh makes it from the release folder, defining VERSION,
+; STAGE (the folder), FILES (its generated list of the folder's files), ICON and OUTFILE.
+;   korvanta-<version>-setup-x64.exe /S      installs silently, without a desktop shortcut
+;   uninstall.exe /S                         uninstalls silently
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+ManifestSupportedOS Win10
+ManifestDPIAware true
+
+!include MUI2.nsh
+!include LogicLib.nsh
+!include FileFunc.nsh
+!include "${FILES}"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvanta"
+
+Name "Korvanta ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\Korvanta"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "Korvanta ${VERSION}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\korvanta.exe"
+; The finish page offers the desktop shortcut, unticked; a silent install shows no page.
+!define MUI_FINISHPAGE_SHOWREADME
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "$(DesktopShortcut)"
+!define MUI_FINISHPAGE_SHOWREADME_FUNCTION CreateDesktopShortcut
+
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The first language is the one of every Windows without a language of its own here.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+LangString DesktopShortcut ${LANG_ENGLISH} "Create a desktop shortcut"
+LangString DesktopShortcut ${LANG_SIMPCHINESE} "创建桌面快捷方式"
+LangString CloseKorvanta ${LANG_ENGLISH} "Korvanta is running. Close every Korvanta window, then choose Retry."
+LangString CloseKorvanta ${LANG_SIMPCHINESE} "Korvanta 正在运行。请关闭所有 Korvanta 窗口，然后点击“重试”。"
+
+; Chinese in any of its forms (primary language 0x04) gets Simplified Chinese.
+!macro ChooseLanguage
+  System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'
+  IntOp $0 $0 & 0x3FF
+  ${If} $0 = 0x04
+    StrCpy $LANGUAGE ${LANG_SIMPCHINESE}
+  ${EndIf}
+!macroend
+
+; A running program's file cannot be opened for writing; copies of the program may run at once,
+; and each holds it. Asks until every copy is closed, or ends the installer (or uninstaller) before
+; it has changed anything; a silent run ends at once.
+!macro WaitUntilClosed prefix
+  Function ${prefix}WaitUntilClosed
+    ${Do}
+      ${IfNot} ${FileExists} "$INSTDIR\korvanta.exe"
+        Return
+      ${EndIf}
+      ClearErrors
+      FileOpen $0 "$INSTDIR\korvanta.exe" a
+      ${IfNot} ${Errors}
+        FileClose $0
+        Return
+      ${EndIf}
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(CloseKorvanta)" /SD IDCANCEL IDRETRY retry
+      SetErrorLevel 2
+      Quit
+      retry:
+    ${Loop}
+  FunctionEnd
+!macroend
+!insertmacro WaitUntilClosed ""
+!insertmacro WaitUntilClosed "un."
+
+Function .onInit
+  !insertmacro ChooseLanguage
+FunctionEnd
+
+Function un.onInit
+  !insertmacro ChooseLanguage
+FunctionEnd
+
+Function CreateDesktopShortcut
+  CreateShortcut "$DESKTOP\Korvanta.lnk" "$INSTDIR\korvanta.exe"
+FunctionEnd
+
+Section
+  Call WaitUntilClosed
+  ; An earlier install of the same files is replaced: what it had is removed first.
+  !insertmacro RemoveReleaseFiles
+  !insertmacro InstallReleaseFiles
+  SetOutPath "$INSTDIR"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\Korvanta.lnk" "$INSTDIR\korvanta.exe"
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Korvanta"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "the Korvanta authors"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\korvanta.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section Uninstall
+  Call un.WaitUntilClosed
+  !insertmacro RemoveReleaseFiles
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\Korvanta.lnk"
+  Delete "$DESKTOP\Korvanta.lnk"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
