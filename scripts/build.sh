@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/: everything (the program, its tests and benchmarks), or with
 # the argument "program" only the program, which needs no more than Qt Widgets and libjpeg-turbo.
+# KORVANTA_CMAKE_OPTIONS adds options of the build, separated by spaces.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}
@@ -12,6 +13,7 @@ all) tests=ON target=() ;;
   exit 2
   ;;
 esac
+read -r -a extra_options <<<"${KORVANTA_CMAKE_OPTIONS:-}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVANTA_BUILD_TESTS="$tests" >/dev/null
+  -DKORVANTA_BUILD_TESTS="$tests" "${extra_options[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" "${target[@]}"

@@ -28,7 +28,7 @@ usage() {
 }
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=KORVANTA_DEBIAN13_ROOT,KORVANTA_DEBIAN_TESTING_ROOT,KORVANTA_FUZZ_SECONDS,KORVANTA_WINDOWS_CACHE \
+  exec sudo --preserve-env=KORVANTA_DEBIAN13_ROOT,KORVANTA_DEBIAN_TESTING_ROOT,KORVANTA_FUZZ_SECONDS,KORVANTA_CMAKE_OPTIONS,KORVANTA_WINDOWS_CACHE \
     "$0" "$@"
 fi
 
@@ -167,6 +167,7 @@ mount_into_root() {
 run_in_root() {
   setsid env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" ${KORVANTA_FUZZ_SECONDS:+KORVANTA_FUZZ_SECONDS="$KORVANTA_FUZZ_SECONDS"} \
+    ${KORVANTA_CMAKE_OPTIONS:+KORVANTA_CMAKE_OPTIONS="$KORVANTA_CMAKE_OPTIONS"} \
     KORVANTA_WINDOWS_CACHE="$windows_cache" chroot "$cached_root" "$@" &
   in_root_pids+=("$!")
   wait "$!"
