@@ -51,6 +51,52 @@ TEST(PaintPicture, UsesEveryDevicePixelOnHighDensityScreens) {
     EXPECT_EQ(surface.pixel(120, 79), 0xFFFFFFFFu);
 }
 
+// The picture covers the device pixels between its rectangle's edges, each rounded to the nearest
+// device pixel (halves away from zero), so that rectangles side by side meet without a gap or an
+// overlap; the visible part is rounded outwards. At 100 % and 200 % every edge falls on a device
+// pixel; at 150 %, common on Windows laptops, odd logical coordinates fall on halves.
+TEST(PaintPicture, CoversTheDevicePixelsBetweenItsRoundedEdges) {
+    struct Case {
+        qreal ratio;
+        QRect target;
+        QRect visible;
+        QRect drawn;
+    };
+    const QRect whole(0, 0, 20, 10);
+    const Case cases[] = {
+        {1.0, QRect(3, 1, 5, 2), whole, QRect(3, 1, 5, 2)},
+        {2.0, QRect(3, 1, 5, 2), whole, QRect(6, 2, 10, 4)},
+        {1.5, QRect(2, 2, 4, 2), whole, QRect(3, 3, 6, 3)},
+        {1.5, QRect(3, 1, 5, 2), whole, QRect(5, 2, 7, 3)},
+        {1.5, QRect(1, 3, 3, 1), whole, QRect(2, 5, 4, 1)},
+        {1.5, QRect(0, 0, 10, 4), QRect(3, 0, 7, 4), QRect(4, 0, 11, 6)},
+    };
+    Picture black = checkerboard(7, 5);
+    std::fill(black.pixels.begin(), black.pixels.end(), std::uint8_t(0));
+    for (const Case& test : cases) {
+        QImage surface = whiteSurface(whole.width(), whole.height(), test.ratio);
+        {
+            QPainter painter(&surface);
+            paintPicture(painter, black, test.target, test.visible, test.ratio,
+                         Resampling::AreaAverage);
+        }
+        QRect drawn;
+        bool onlyBlackInside = true;
+        for (int y = 0; y < surface.height(); ++y) {
+            for (int x = 0; x < surface.width(); ++x) {
+                if (surface.pixel(x, y) != 0xFFFFFFFFu) {
+                    drawn |= QRect(x, y, 1, 1);
+                    onlyBlackInside = onlyBlackInside && surface.pixel(x, y) == 0xFF000000u;
+                }
+            }
+        }
+        EXPECT_EQ(drawn, test.drawn)
+            << "at " << test.ratio << " into " << test.target.x() << "," << test.target.y() << " "
+            << test.target.width() << "x" << test.target.height();
+        EXPECT_TRUE(onlyBlackInside) << "at " << test.ratio;
+    }
+}
+
 // At equal size the decoded pixels are drawn as they are, through an image over the same memory.
 TEST(PaintPicture, EqualSizeDrawsThePicturesOwnPixels) {
     Picture indexed;
