@@ -11,34 +11,38 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$root" rev-parse HEAD)
 
+if [ "${1:-}" = windows ] && [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
+  exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/check-reproducible.sh windows
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs a script of a fresh clone of the commit at CLONE, under the umask MASK, with one variable
+# set; its output goes to a log, shown when it fails: in_clone CLONE MASK NAME=VALUE SCRIPT
+in_clone() {
+  local clone=$1 mask=$2 variable=$3 script=$4
+  (
+    umask "$mask"
+    git clone --quiet --no-local "$root" "$clone"
+    git -C "$clone" checkout --quiet --detach "$commit"
+    env "$variable" "$clone/$script" >"$work/$(basename "$clone").log" 2>&1 ||
+      { tail -n 40 "$work/$(basename "$clone").log" >&2; exit 1; }
+  )
+}
+
 if [ "${1:-}" = windows ]; then
-  if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
-    exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/check-reproducible.sh windows
-  fi
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  release_in() {
-    local clone=$1 build=$2 mask=$3
-    (
-      umask "$mask"
-      git clone --quiet --no-local "$root" "$clone"
-      git -C "$clone" checkout --quiet --detach "$commit"
-      KORVANTA_BUILD_DIR=$build "$clone/scripts/make-windows-release.sh" \
-        >"$work/$(basename "$clone").log" 2>&1 ||
-        { tail -n 40 "$work/$(basename "$clone").log" >&2; exit 1; }
-    )
-  }
-  release_in "$work/first" "$work/first/build" 022
-  release_in "$work/elsewhere/second-clone" "$work/second-build" 002
+  in_clone "$work/first" 022 KORVANTA_BUILD_DIR="$work/first/build" scripts/make-windows-release.sh
+  in_clone "$work/elsewhere/second-clone" 002 KORVANTA_BUILD_DIR="$work/second-build" \
+    scripts/make-windows-release.sh
   made() {
     echo "$1"/korvanta-*.zip "$1"/korvanta-*-setup-x64.exe "$1"/release/*/korvanta.exe
   }
-  read -r -a first <<<"$(made "$work/first/build-windows")"
-  read -r -a second <<<"$(made "$work/second-build-windows")"
-  sha256sum "${first[@]}" "${second[@]}"
+  read -r -a first_release <<<"$(made "$work/first/build-windows")"
+  read -r -a second_release <<<"$(made "$work/second-build-windows")"
+  sha256sum "${first_release[@]}" "${second_release[@]}"
   same=yes
   for index in 0 1 2; do
-    cmp -s "${first[index]}" "${second[index]}" || same=no
+    cmp -s "${first_release[index]}" "${second_release[index]}" || same=no
   done
   if [ $same = yes ]; then
     echo "the two zips, installers and programs are identical"
@@ -50,19 +54,9 @@ if [ "${1:-}" = windows ]; then
 fi
 
 "$root/scripts/setup.sh" package
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
 make_in() {
-    local clone=$1 build=$2 mask=$3
-    (
-        umask "$mask"
-        git clone --quiet --no-local "$root" "$clone"
-        git -C "$clone" checkout --quiet --detach "$commit"
-        KORVANTA_DEB_BUILD_DIR=$build "$clone/scripts/make-deb.sh" >"$work/$(basename "$clone").log" 2>&1 ||
-            { tail -n 40 "$work/$(basename "$clone").log" >&2; exit 1; }
-    )
-    ls "$build"/korvanta_*.deb
+  in_clone "$1" "$3" KORVANTA_DEB_BUILD_DIR="$2" scripts/make-deb.sh
+  ls "$2"/korvanta_*.deb
 }
 
 first=$(make_in "$work/first" "$work/first/build-deb" 022)
