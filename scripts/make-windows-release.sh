@@ -16,7 +16,8 @@ if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
   exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/make-windows-release.sh "$@"
 fi
 
-"$root/scripts/build-windows.sh"
+# Its standard output is the two files made, one a line: the installer, then the zip.
+"$root/scripts/build-windows.sh" >&2
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
 fi
