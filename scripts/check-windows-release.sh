@@ -4,8 +4,9 @@
 # empty), waits for its main window on the X display, and compares the DLLs and plugins that Wine
 # loaded from files (native, not Wine's own) with the ones the zip ships. Fails on one loaded from
 # elsewhere, shipped but never loaded, or a program that never shows its window (a missing DLL
-# shows under Wine only as exit code 53). Run by scripts/test-windows.sh, with Wine's prefix and
-# DISPLAY set: ./scripts/check-windows-release.sh ZIP
+# shows under Wine only as exit code 53). Every program and DLL in it must be hardened
+# (scripts/check-pe-hardening.sh). Run by scripts/test-windows.sh, with Wine's prefix and DISPLAY
+# set: ./scripts/check-windows-release.sh ZIP
 set -euo pipefail
 zip=$1
 work=$(mktemp -d)
@@ -21,6 +22,10 @@ folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d)
   echo "the zip has more than one top folder:" && ls "$work"
   exit 1
 }
+
+mapfile -t portable_executables < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \) | sort)
+"$(dirname "$0")/check-pe-hardening.sh" "${portable_executables[@]}"
+echo "the zip's ${#portable_executables[@]} programs and DLLs are hardened"
 
 title="Korvanta V1.0  BY:Tessmir"
 # grep reads the whole tree: with -q it would end early, and xwininfo fail on the closed pipe.
