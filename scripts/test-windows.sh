@@ -73,17 +73,28 @@ start_desktop() {
   desktop+=($!)
 }
 
+# Each GoogleTest program is one test of ctest here: the tests inside it, counted from its output.
+count_google_tests() {
+  awk '/^\[  PASSED  \] [0-9]+ test/ { passed += $4 }
+       /^\[  SKIPPED \] [0-9]+ test/ { skipped += $4 }
+       /^\[  FAILED  \] [0-9]+ test/ { failed += $4 }
+       END { printf "GoogleTest under Wine: %d passed, %d skipped, %d failed\n", passed, skipped, failed }' \
+    "$build/Testing/Temporary/LastTest.log"
+}
+
 prepare_wine_prefix
 echo "Testing the Windows build under $(wine --version)"
 start_wine
 QT_QPA_PLATFORM=offscreen part ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" \
   --label-exclude windows-desktop
+count_google_tests
 stop_wine_server
 
 # The windows as Windows reports them, on Qt's windows platform: real windows on a virtual desktop.
 start_desktop
 start_wine
 part ctest --test-dir "$build" --output-on-failure --label-regex windows-desktop
+count_google_tests
 # What a Windows user downloads: the zip, against what the program loads from it, and the
 # installer, in a prefix of its own.
 mapfile -t release < <("$root/scripts/make-windows-release.sh")
@@ -97,7 +108,7 @@ unset DISPLAY
 # The program in real windows, driven as a person drives it by the desktop tests of the Linux
 # build, each with a desktop and a Wine server of its own.
 cmake -S "$root" -B "$desktop_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_CHECKED_TEST_LIBRARIES=OFF \
+  -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_CHECKED_TEST_LIBRARIES=OFF -DKORVANTA_DEBUG_INFO=OFF \
   -DKORVANTA_WINDOWS_PROGRAM="$build/korvanta.exe" >/dev/null
 part cmake --build "$desktop_build" --parallel "$(nproc)" --target desktop_wine_tests
 part ctest --test-dir "$desktop_build" --output-on-failure --label-regex wine
