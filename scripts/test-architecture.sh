@@ -137,7 +137,7 @@ test_architecture() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/scripts/cross-toolchain.cmake" \
     -DKORVANTA_CROSS_ARCH="$architecture" -DKORVANTA_TEST_AREAS_LEFT_OUT="$left_out_areas" \
-    -DKORVANTA_BUILD_BENCHMARKS=OFF "${options[@]}" >/dev/null
+    -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_DEBUG_INFO=OFF "${options[@]}" >/dev/null
   # The emulator the toolchain file found, before the build runs test programs to list their tests.
   emulator=$(sed -n 's/^KORVANTA_CROSS_EMULATOR:FILEPATH=//p' "$build/CMakeCache.txt")
   register_emulator "$architecture" "$emulator"
