@@ -24,7 +24,8 @@ jobs=$(nproc)
 # the Direct2D 1.1 feature off leaves at that. Debian's source leaves out Wintab, which tablet
 # events need. The plugin of the Windows styles compiles the Windows 11 style as well, whichever
 # style is chosen, and that one needs the graphics view's effects. Unity builds are faster to
-# compile from scratch.
+# compile from scratch; Qt leaves Gui out of them on Windows, which a patch of ours
+# (scripts/windows-patches/qt6-base/) puts back in.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -114,10 +115,22 @@ compiler_version() {
 # an earlier layout are built again.
 layout=2
 
-# A short digest of everything a build depends on besides its source version.
+# Korvanta's own changes to a source package, applied after Debian's.
+patches_of() {
+  find "$root/scripts/windows-patches/$1" -name '*.patch' 2>/dev/null | sort
+}
+
+# A short digest of everything a build of PACKAGE depends on besides its source version.
 options_digest() {
-  { echo "layout $layout"; compiler_version; cat "$toolchain"; printf '%s\n' "$@"; } |
-    sha256sum | cut -c1-12
+  local package=$1 patch
+  shift
+  {
+    echo "layout $layout"
+    compiler_version
+    cat "$toolchain"
+    printf '%s\n' "$@"
+    for patch in $(patches_of "$package"); do cat "$patch"; done
+  } | sha256sum | cut -c1-12
 }
 
 # The machine's Debian archive, as deb-src entries of an apt configuration of our own.
@@ -180,13 +193,16 @@ build_library() {
     echo "The Debian archive in use has no source package $package" >&2
     exit 1
   fi
-  prefix=$cache/$name-${version//[:~]/_}-gcc$(compiler_version | tr "+:~" "___")-$(options_digest "$@")
+  prefix=$cache/$name-${version//[:~]/_}-gcc$(compiler_version | tr "+:~" "___")-$(options_digest "$package" "$@")
   if [ ! -f "$prefix/.complete" ]; then
     echo "Building $name $version for Windows into $prefix" >&2
     local start=$SECONDS
     work=$cache/work-$name
     rm -rf "$work"
     fetch_source "$package" "$work/source"
+    for patch in $(patches_of "$package"); do
+      patch --quiet --directory="$work/source" --forward -p1 <"$patch"
+    done
     rm -rf "$prefix"
     "$build" "$work" "$prefix" "$@" >&2
     keep_notices "$name" "$package" "$version" "$work/source" "$prefix" "$@"
@@ -223,6 +239,11 @@ keep_notices() {
     echo "by scripts/build-windows-libraries.sh of Korvanta with Debian's mingw-w64"
     echo "(g++-mingw-w64-x86-64-posix $(compiler_version)) and these CMake options:"
     printf '  %s\n' "$@"
+    local patch
+    for patch in $(patches_of "$package"); do
+      echo "Patched besides with ${patch#"$root"/} of Korvanta's source:"
+      sed 's/^/  /' "$patch"
+    done
   } >"$notices/source.txt"
   case $name in
   qt)
