@@ -129,7 +129,7 @@ options_digest() {
     compiler_version
     cat "$toolchain"
     printf '%s\n' "$@"
-    for patch in $(patches_of "$package"); do cat "$patch"; done
+    while IFS= read -r patch; do cat "$patch"; done < <(patches_of "$package")
   } | sha256sum | cut -c1-12
 }
 
@@ -200,9 +200,10 @@ build_library() {
     work=$cache/work-$name
     rm -rf "$work"
     fetch_source "$package" "$work/source"
-    for patch in $(patches_of "$package"); do
+    local patch
+    while IFS= read -r patch; do
       patch --quiet --directory="$work/source" --forward -p1 <"$patch"
-    done
+    done < <(patches_of "$package")
     rm -rf "$prefix"
     "$build" "$work" "$prefix" "$@" >&2
     keep_notices "$name" "$package" "$version" "$work/source" "$prefix" "$@"
@@ -240,10 +241,10 @@ keep_notices() {
     echo "(g++-mingw-w64-x86-64-posix $(compiler_version)) and these CMake options:"
     printf '  %s\n' "$@"
     local patch
-    for patch in $(patches_of "$package"); do
+    while IFS= read -r patch; do
       echo "Patched besides with ${patch#"$root"/} of Korvanta's source:"
       sed 's/^/  /' "$patch"
-    done
+    done < <(patches_of "$package")
   } >"$notices/source.txt"
   case $name in
   qt)
