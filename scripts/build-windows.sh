@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/build-windows.sh
 # Builds Korvanta and its tests for Windows x64 into build-windows/ (or KORVANTA_BUILD_DIR-windows)
 # of this checkout, with Debian's mingw-w64 and Qt, libjpeg-turbo and GoogleTest built from
-# Debian 13's sources (scripts/build-windows-libraries.sh, which keeps them between runs).
+# Debian 13's sources (scripts/windows/build-libraries.sh, which keeps them between runs).
 # Qt's Windows build needs this machine's Qt tools in the same version, Debian 13's Qt 6.8.2: on
-# another release this script runs itself in the Debian 13 root of ./scripts/test-in-debian.sh,
+# another release this script runs itself in the Debian 13 root of ./scripts/run-in-debian.sh,
 # on this checkout. Needs root, or sudo, for the packages it installs.
 #
 # The build is Release, with the build folders mapped (-ffile-prefix-map) and no link time, so that
@@ -11,22 +12,22 @@
 # program of the build while building) and the test areas of the Linux desktop, installation and
 # package.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}-windows
 
-if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
-  exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/build-windows.sh "$@"
-fi
+. "$root/scripts/lib/debian13.sh"
+run_on_debian13 "$0" "$@"
 
 "$root/scripts/setup.sh" windows
-mapfile -t prefixes < <("$root/scripts/build-windows-libraries.sh")
+mapfile -t prefixes < <("$root/scripts/windows/build-libraries.sh")
 prefix_list=$(
   IFS=';'
   echo "${prefixes[*]}"
 )
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows-toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
   -DKORVANTA_WINDOWS_PREFIXES="$prefix_list" -DKORVANTA_MAP_BUILD_PATHS=ON \
   -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_TEST_AREAS_LEFT_OUT="desktop;install;package" \
   >/dev/null

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/check-assets-reproducible.sh [QEMU-CPU-MODEL...]
 # Checks that the asset generator writes the committed files of assets/ byte for byte whatever
 # the processor: natively, and under qemu-x86_64 as processors that take other code paths in Qt and
 # libjpeg-turbo (by default qemu64 without SSE4.1, Nehalem with SSE4.2, Haswell with AVX2; other
@@ -10,6 +11,7 @@
 # processor alike.
 # Usage: check-assets-reproducible.sh [qemu cpu model...]
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_ASSETS_BUILD_DIR:-$root/build-assets}
 "$root/scripts/setup.sh" assets

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/check-reproducible.sh [windows]
 # Makes the Debian package of the current commit twice, with scripts/make-deb.sh in two fresh
 # clones at different paths, one after the other, under different umasks, the second with its build
 # folder outside the clone; prints both checksums and fails when the packages differ, naming the
@@ -8,11 +9,13 @@
 #                                             scripts/make-windows-release.sh with the libraries of
 #                                             the cache, in the Debian 13 root
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$root" rev-parse HEAD)
 
-if [ "${1:-}" = windows ] && [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
-  exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/check-reproducible.sh windows
+if [ "${1:-}" = windows ]; then
+  . "$root/scripts/lib/debian13.sh"
+  run_on_debian13 "$0" "$@"
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/fuzz.sh check|grow [SECONDS]
 # Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # each one for the given number of seconds, starting from its kept corpus in fuzz/corpus/<name>/.
 #   check [seconds]  what the test command runs: fuzzes into a scratch corpus in the fuzz build
@@ -9,6 +10,7 @@
 #                    fuzz/corpus/, and keeps a failing input there as regression-<kind>-<hash>,
 #                    which the corpus replay of the test suite then runs too. Commit what it adds.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-}
 seconds=${2:-15}

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/generate-gbk-table.sh
 # Builds the GBK table generator and rewrites toolkit/gbk_code_page_table.cpp from Qt's ICU
 # converter; Linux only, where Qt has ICU. The normal build never runs it: the file is committed.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

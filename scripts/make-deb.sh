@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/make-deb.sh [ARCHITECTURE]
 # Makes the Debian package of the program with CPack, build-deb/korvanta_<version>-1_<arch>.deb:
 # its dependencies come from the libraries the program links (dpkg-shlibdeps), plus a CJK font.
 # With a Debian architecture as argument (arm64, armhf, s390x, ...), it makes the package of that
@@ -7,6 +8,7 @@
 # the last commit's (SOURCE_DATE_EPOCH; the changelog's date outside a git clone), and the
 # binaries carry no build folder.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 architecture=${1:-}
 [ "$architecture" != "$(dpkg --print-architecture)" ] || architecture=
@@ -14,7 +16,7 @@ build=${KORVANTA_DEB_BUILD_DIR:-$root/build-deb${architecture:+-$architecture}}
 "$root/scripts/setup.sh" package $architecture
 cross=()
 if [ -n "$architecture" ]; then
-  cross=(-DCMAKE_TOOLCHAIN_FILE="$root/scripts/cross-toolchain.cmake"
+  cross=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/cross-toolchain.cmake"
     -DKORVANTA_CROSS_ARCH="$architecture")
   # dpkg-shlibdeps finds the libraries of the package's architecture.
   export DEB_HOST_ARCH=$architecture

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/make-windows-release.sh
 # Makes what a Windows user downloads, in build-windows/ (or KORVANTA_BUILD_DIR-windows), from the
 # Windows build (./scripts/build-windows.sh, which it runs first):
 #   korvanta-<version>-windows-x64.zip  one folder, Korvanta-<version>/, that runs where it is
@@ -9,12 +10,12 @@
 # last commit's date (SOURCE_DATE_EPOCH), so that the same commit and libraries give the same bytes.
 # Like the build, it runs in the Debian 13 root when this machine has another release.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}-windows
 
-if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
-  exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/make-windows-release.sh "$@"
-fi
+. "$root/scripts/lib/debian13.sh"
+run_on_debian13 "$0" "$@"
 
 # Its standard output is the two files made, one a line: the installer, then the zip.
 "$root/scripts/build-windows.sh" >&2

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/setup.sh [program|package|assets|all|windows] [ARCHITECTURE]
 # Installs the Debian packages that are missing for what is asked (their names are the same on
 # Debian 12 and 13):
 #   program  building and running the program (./scripts/run.sh)
@@ -16,6 +17,7 @@
 # libraries (./scripts/test-architecture.sh, ./scripts/make-deb.sh ARCH); "machine" with an
 # architecture asks for all of that but the architecture's libraries.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 
 program_packages=(
   g++ cmake ninja-build pkg-config

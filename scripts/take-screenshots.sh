@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Takes the screenshots in docs/: starts Korvanta on a virtual X display with openbox, drives it
-# with xdotool and captures each window with its frame. With "windows" it runs the Windows build
-# (build-windows/korvanta.exe, ./scripts/build-windows.sh) under Wine instead and takes
-# docs/windows_main_window.png and docs/windows_viewer.png; Wine draws the windows' contents
-# through Windows' own interfaces, and openbox their frames.
+# Usage: ./scripts/take-screenshots.sh [windows]
+# Takes the screenshots in docs/images/: starts Korvanta on a virtual X display with openbox,
+# drives it with xdotool and captures each window with its frame. With "windows" it runs the
+# Windows build (build-windows/korvanta.exe, ./scripts/build-windows.sh) under Wine instead and
+# takes docs/images/windows_main_window.png and docs/images/windows_viewer.png; Wine draws the
+# windows' contents through Windows' own interfaces, and openbox their frames.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}
-docs=$root/docs
-display=${KORVANTA_SCREENSHOT_DISPLAY:-:77}
+docs=$root/docs/images
+. "$root/scripts/lib/virtual_desktop.sh"
 
 install_missing() {
   local missing=() command package
@@ -32,21 +34,9 @@ pids=()
 stop_all() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_virtual_desktop
 }
 trap stop_all EXIT
-
-start_desktop() {
-  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  export DISPLAY=$display
-  for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-}
 
 # The one visible window whose title is exactly that text.
 window_named() {
@@ -96,8 +86,8 @@ open_viewer_and_capture() {
 
 # The Windows build under Wine, with a Wine server of its own, ended with the desktop.
 start_windows_program() {
-  # shellcheck source=scripts/wine-environment.sh
-  . "$root/scripts/wine-environment.sh" "$build-windows"
+  # shellcheck source=scripts/windows/wine-environment.sh
+  . "$root/scripts/windows/wine-environment.sh" "$build-windows"
   prepare_wine_prefix >/dev/null 2>&1
   wineserver --foreground --persistent &
   pids+=($!)
@@ -108,7 +98,7 @@ start_windows_program() {
 
 windows() {
   install_missing
-  start_desktop
+  start_virtual_desktop openbox
   start_windows_program
   local main
   main=$(window_named 'Korvanta V1.0  BY:Tessmir')
@@ -130,7 +120,7 @@ main() {
   fi
   install_missing
   build_program
-  start_desktop
+  start_virtual_desktop openbox
   QT_QPA_PLATFORM=xcb "$build/korvanta" &
   pids+=($!)
   local main

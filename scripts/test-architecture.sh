@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/test-architecture.sh ARCHITECTURE...
 # Builds the program and its tests for other Debian architectures with Debian's cross compilers and
 # runs them under qemu-user: ./scripts/test-architecture.sh arm64 armhf s390x
 # Needs root, or sudo: it adds each architecture to dpkg (multiarch), installs the compiler and the
@@ -18,6 +19,7 @@
 # The tests that limit the address space skip themselves under emulation: qemu-user does not apply
 # such a limit, as its own memory would come under it.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 
 if [ $# -eq 0 ]; then
   echo "usage: $0 ARCHITECTURE..." >&2
@@ -135,7 +137,7 @@ test_architecture() {
   echo "Building for $architecture in $build"
   rm -f "$build/CMakeCache.txt"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$root/scripts/cross-toolchain.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/cross-toolchain.cmake" \
     -DKORVANTA_CROSS_ARCH="$architecture" -DKORVANTA_TEST_AREAS_LEFT_OUT="$left_out_areas" \
     -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_DEBUG_INFO=OFF "${options[@]}" >/dev/null
   # The emulator the toolchain file found, before the build runs test programs to list their tests.

@@ -1,41 +1,38 @@
 #!/usr/bin/env bash
+# Usage: ./scripts/test-windows.sh
 # Builds Korvanta and its tests for Windows (./scripts/build-windows.sh) and runs them under Wine:
 # every test of the Windows build on Qt's offscreen platform, then the windows as Windows reports
 # them, the program as the release zip holds it and as its installer installs it
 # (./scripts/make-windows-release.sh), in real windows on a virtual X desktop, then the program
 # driven by the desktop tests of the Linux build (their "wine" label). Like the build, it runs in
-# the Debian 13 root of ./scripts/test-in-debian.sh when this machine has another release. Needs
+# the Debian 13 root of ./scripts/run-in-debian.sh when this machine has another release. Needs
 # root, or sudo, for the packages it installs.
 #
 # Wine keeps its prefix in build-windows/wine and one server for the whole run, which is ended by
 # its process id at the end, as is every Wine process of the prefix.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANTA_BUILD_DIR:-$root/build}-windows
 desktop_build=${KORVANTA_BUILD_DIR:-$root/build}-windows-desktop
 
-if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
-  exec "$root/scripts/test-in-debian.sh" 13 --this-checkout scripts/test-windows.sh "$@"
-fi
-
-part() {
-  local start=$SECONDS
-  "$@"
-  echo "test-windows: $1 took $((SECONDS - start)) s"
-}
+. "$root/scripts/lib/debian13.sh"
+. "$root/scripts/lib/timed.sh"
+. "$root/scripts/lib/virtual_desktop.sh"
+run_on_debian13 "$0" "$@"
+part() { timed test-windows "$@"; }
 
 part "$root/scripts/build-windows.sh"
-# shellcheck source=scripts/wine-environment.sh
-. "$root/scripts/wine-environment.sh" "$build"
+# shellcheck source=scripts/windows/wine-environment.sh
+. "$root/scripts/windows/wine-environment.sh" "$build"
 
 server=
-desktop=()
 stop_wine() {
   local status=$?
   trap - EXIT
   wineserver -k 2>/dev/null || true
   [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  [ ${#desktop[@]} -eq 0 ] || kill "${desktop[@]}" 2>/dev/null || true
+  stop_virtual_desktop
   exit "$status"
 }
 trap stop_wine EXIT
@@ -57,22 +54,6 @@ stop_wine_server() {
   server=
 }
 
-# A virtual X desktop with a window manager, for Wine's real windows.
-start_desktop() {
-  local display_file=$build/xvfb-display
-  rm -f "$display_file"
-  Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp 9>"$display_file" >/dev/null 2>&1 &
-  desktop+=($!)
-  for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-  done
-  DISPLAY=:$(cat "$display_file")
-  export DISPLAY
-  openbox >/dev/null 2>&1 &
-  desktop+=($!)
-}
-
 # Each GoogleTest program is one test of ctest here: the tests inside it, counted from its output.
 count_google_tests() {
   awk '/^\[  PASSED  \] [0-9]+ test/ { passed += $4 }
@@ -90,20 +71,19 @@ QT_QPA_PLATFORM=offscreen part ctest --test-dir "$build" --output-on-failure --p
 count_google_tests
 stop_wine_server
 
-# The windows as Windows reports them, on Qt's windows platform: real windows on a virtual desktop.
-start_desktop
+# The windows as Windows reports them, on Qt's windows platform: real windows on a virtual desktop
+# with a window manager.
+start_virtual_desktop openbox
 start_wine
 part ctest --test-dir "$build" --output-on-failure --label-regex windows-desktop
 count_google_tests
 # What a Windows user downloads: the zip, against what the program loads from it, and the
 # installer, in a prefix of its own.
 mapfile -t release < <("$root/scripts/make-windows-release.sh")
-part "$root/scripts/check-windows-release.sh" "${release[1]}"
-part "$root/scripts/check-windows-installer.sh" "${release[0]}" "$build"/release/Korvanta-*/
+part "$root/scripts/windows/check-release.sh" "${release[1]}"
+part "$root/scripts/windows/check-installer.sh" "${release[0]}" "$build"/release/Korvanta-*/
 stop_wine_server
-kill "${desktop[@]}"
-desktop=()
-unset DISPLAY
+stop_virtual_desktop
 
 # The program in real windows, driven as a person drives it by the desktop tests of the Linux
 # build, each with a desktop and a Wine server of its own.

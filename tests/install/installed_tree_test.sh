@@ -13,6 +13,8 @@ program=$stage/usr/bin/korvanta
 main_caption='Korvanta V1.0  BY:Tessmir'
 # shellcheck source=tests/install/installed_files.sh
 source "$(dirname "$0")/installed_files.sh"
+# shellcheck source=scripts/lib/virtual_desktop.sh
+source "$(dirname "$0")/../../scripts/lib/virtual_desktop.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -81,6 +83,7 @@ stop_started() {
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    stop_virtual_desktop
 }
 trap stop_started EXIT
 
@@ -100,17 +103,9 @@ main_window_on() {
 }
 
 check_window_class() {
-    local work display window classes wanted
-    work=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    display=:$(head -n 1 "$work/display")
-    rm -rf "$work"
-    [ "$display" != : ] || fail "Xvfb did not start"
+    local display window classes wanted
+    start_virtual_desktop || fail "Xvfb did not start"
+    display=$DISPLAY
 
     env -u QT_QPA_PLATFORM DISPLAY="$display" "$program" 2>/dev/null &
     pids+=($!)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries of the Windows build from Debian's own sources, with Debian's mingw-w64 and
-# scripts/windows-toolchain.cmake: Qt (qt6-base: Core, Gui, Widgets and Test, the windows and
+# cmake/windows-toolchain.cmake: Qt (qt6-base: Core, Gui, Widgets and Test, the windows and
 # offscreen platforms, the ICO image plugin and the Windows styles), libjpeg-turbo and GoogleTest.
 # Each is built once per machine into a folder of its own under KORVANTA_WINDOWS_CACHE (by default
 # /var/cache/korvanta/windows), named by its source version, the compiler's version and a digest of
@@ -13,9 +13,9 @@
 # own, which leaves the machine's apt sources as they are.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 cache=${KORVANTA_WINDOWS_CACHE:-/var/cache/korvanta/windows}
-toolchain=$root/scripts/windows-toolchain.cmake
+toolchain=$root/cmake/windows-toolchain.cmake
 jobs=$(nproc)
 
 # Qt has the modules the program and its tests use, and nothing else: no network, SQL, XML,
@@ -25,7 +25,7 @@ jobs=$(nproc)
 # events need. The plugin of the Windows styles compiles the Windows 11 style as well, whichever
 # style is chosen, and that one needs the graphics view's effects. Unity builds are faster to
 # compile from scratch; Qt leaves Gui out of them on Windows, which a patch of ours
-# (scripts/windows-patches/qt6-base/) puts back in.
+# (scripts/windows/patches/qt6-base/) puts back in.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -113,11 +113,11 @@ compiler_version() {
 
 # What a library's folder holds besides the build: raised when that changes, so that the folders of
 # an earlier layout are built again.
-layout=2
+layout=3
 
 # Korvanta's own changes to a source package, applied after Debian's.
 patches_of() {
-  find "$root/scripts/windows-patches/$1" -name '*.patch' 2>/dev/null | sort
+  find "$root/scripts/windows/patches/$1" -name '*.patch' 2>/dev/null | sort
 }
 
 # A short digest of everything a build of PACKAGE depends on besides its source version.
@@ -237,7 +237,7 @@ keep_notices() {
   {
     echo "Built from the Debian source package $package, version $version"
     echo "(https://snapshot.debian.org/package/$package/$version/), with Debian's patches,"
-    echo "by scripts/build-windows-libraries.sh of Korvanta with Debian's mingw-w64"
+    echo "by scripts/windows/build-libraries.sh of Korvanta with Debian's mingw-w64"
     echo "(g++-mingw-w64-x86-64-posix $(compiler_version)) and these CMake options:"
     printf '  %s\n' "$@"
     local patch
@@ -249,18 +249,18 @@ keep_notices() {
   case $name in
   qt)
     cp "$source/LICENSES/LGPL-3.0-only.txt" "$source/LICENSES/GPL-3.0-only.txt" "$notices/"
-    python3 "$root/scripts/qt-third-party-notices.py" "$source" >"$notices/third-party.txt"
+    python3 "$root/scripts/windows/qt-third-party-notices.py" "$source" >"$notices/third-party.txt"
     ;;
   jpeg) cp "$source/LICENSE.md" "$source/README.ijg" "$notices/" ;;
   esac
 }
 
 # The DLLs that ship with the program are checked once, as the library is built: no aligned vector
-# move on the stack (see scripts/check-stack-vector-moves.sh).
+# move on the stack (see scripts/windows/check-stack-vector-moves.sh).
 check_shipped_files() {
   local dlls
   mapfile -t dlls < <(find "$1" -name '*.dll' | sort)
-  [ ${#dlls[@]} -eq 0 ] || "$root/scripts/check-stack-vector-moves.sh" "${dlls[@]}"
+  [ ${#dlls[@]} -eq 0 ] || "$root/scripts/windows/check-stack-vector-moves.sh" "${dlls[@]}"
 }
 
 mkdir -p "$cache"

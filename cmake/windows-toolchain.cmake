@@ -1,6 +1,6 @@
 # Builds for Windows x64 with Debian's mingw-w64, in its POSIX thread model, which std::thread and
 # Qt need. Qt's and libjpeg-turbo's Windows builds use it as well as the program's
-# (scripts/build-windows-libraries.sh, scripts/build-windows.sh). KORVANTA_WINDOWS_PREFIXES names
+# (scripts/windows/build-libraries.sh, scripts/build-windows.sh). KORVANTA_WINDOWS_PREFIXES names
 # the folders those were installed into; the programs built run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
@@ -35,5 +35,5 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_multiarch}/cmake)
 # environment.
 find_program(KORVANTA_WINE NAMES wine)
 if(KORVANTA_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/windows/wine-run.sh)
 endif()

@@ -2,7 +2,7 @@
 # Fails on a Windows program or DLL built without the protections Windows gives a file that asks:
 # ASLR with high entropy (DYNAMIC_BASE, HIGH_ENTROPY_VA) and DEP (NX_COMPAT); a program (.exe)
 # must also be one of the desktop (the Windows GUI subsystem), which opens no console window.
-# Prints what each file lacks: ./scripts/check-pe-hardening.sh FILE...
+# Prints what each file lacks: ./scripts/windows/check-pe-hardening.sh FILE...
 set -euo pipefail
 if [ $# -eq 0 ]; then
   echo "usage: $0 FILE..." >&2

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Runs the test command (./scripts/test.sh) in a root of another Debian release on this machine, on
-# a clean clone of the commit checked out here. Needs root, or sudo. The release is 13 (trixie,
-# supported) or testing (the next release, whatever its codename, tried ahead):
-#   ./scripts/test-in-debian.sh 13
-#   ./scripts/test-in-debian.sh testing
+# Usage: ./scripts/run-in-debian.sh 13|testing [--this-checkout] [SCRIPT [ARGUMENT...]]
+# Runs a script of this project in a root of another Debian release on this machine, on a clean
+# clone of the commit checked out here: by default the test command (./scripts/test.sh), which
+# installs, builds and tests there. Needs root, or sudo. The release is 13 (trixie, supported) or
+# testing (the next release, whatever its codename, tried ahead):
+#   ./scripts/run-in-debian.sh 13
+#   ./scripts/run-in-debian.sh testing
 # Another script of the clone may be named after the release, with its arguments:
-#   ./scripts/test-in-debian.sh 13 scripts/test-architecture.sh arm64 armhf s390x
+#   ./scripts/run-in-debian.sh 13 scripts/test-architecture.sh arm64 armhf s390x
 # With --this-checkout before the script, the script runs on this checkout itself instead of a
 # clone, so that what it builds stays here (./scripts/build-windows.sh on another release):
-#   ./scripts/test-in-debian.sh 13 --this-checkout scripts/build-windows.sh
+#   ./scripts/run-in-debian.sh 13 --this-checkout scripts/build-windows.sh
 # The libraries of the Windows build (KORVANTA_WINDOWS_CACHE, by default
 # /var/cache/korvanta/windows) are kept on this machine, outside the root, and mounted into it.
 #
@@ -21,6 +23,7 @@
 # started in the root is ended by its id, and everything mounted is unmounted, also when a step
 # fails.
 set -euo pipefail
+. "$(dirname "$0")/lib/help.sh"
 
 usage() {
   echo "usage: $0 13|testing [--this-checkout] [SCRIPT [ARGUMENT...]]" >&2

@@ -5,8 +5,8 @@
 # loaded from files (native, not Wine's own) with the ones the zip ships. Fails on one loaded from
 # elsewhere, shipped but never loaded, or a program that never shows its window (a missing DLL
 # shows under Wine only as exit code 53). Every program and DLL in it must be hardened
-# (scripts/check-pe-hardening.sh). Run by scripts/test-windows.sh, with Wine's prefix and DISPLAY
-# set: ./scripts/check-windows-release.sh ZIP
+# (scripts/windows/check-pe-hardening.sh). Run by scripts/test-windows.sh, with Wine's prefix and DISPLAY
+# set: ./scripts/windows/check-release.sh ZIP
 set -euo pipefail
 zip=$1
 work=$(mktemp -d)

@@ -6,7 +6,7 @@
 # runs, an install over it ends without changing anything (exit code 2); once it is closed, an
 # install over it succeeds; a silent uninstall leaves no file, folder or registry key of Korvanta.
 # Run by scripts/test-windows.sh on its X display:
-#   ./scripts/check-windows-installer.sh INSTALLER RELEASE-FOLDER
+#   ./scripts/windows/check-installer.sh INSTALLER RELEASE-FOLDER
 set -euo pipefail
 installer=$(realpath "$1")
 release=$(realpath "$2")

@@ -3,7 +3,7 @@
 # stack with an aligned move. Windows keeps the stack aligned to 16 bytes only, so such a move
 # faults whenever the slot falls on an odd 16 bytes, which varies from run to run (GCC bug 54412;
 # Wine starts its threads on aligned stacks and cannot show it). Every file built with GCC that
-# ships is checked: ./scripts/check-stack-vector-moves.sh FILE...
+# ships is checked: ./scripts/windows/check-stack-vector-moves.sh FILE...
 #
 # A routine that aligns the stack pointer to 32 or 64 bytes itself before using it, as
 # libjpeg-turbo's hand-written SIMD routines do, makes such moves safe and is left out. A routine is
