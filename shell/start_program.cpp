@@ -1,6 +1,6 @@
 #include "shell/start_program.h"
 
-#include "forms/program_windows.h"
+#include "forms/program_forms.h"
 #include "shell/allocation_failure.h"
 #include "shell/desktop_integration.h"
 #include "toolkit/toolkit_runtime.h"
@@ -44,7 +44,7 @@ int startProgram(char* programName) {
     RuntimeState& state = runtime.state();
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    loadProgramWindows();
+    loadProgramForms();
     resetFloatingPoint();
 #ifdef KORVANTA_TEST_HOOKS
     tracedRoutine("startupRoutine", startupRoutine)();

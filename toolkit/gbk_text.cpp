@@ -1,6 +1,6 @@
 #include "toolkit/gbk_text.h"
 
-#include "toolkit/gbk_code_page.h"
+#include "text/gbk_code_page.h"
 
 #include <QStringView>
 

@@ -77,7 +77,7 @@ std::string gbkTableSource(const GbkTables& tables) {
            "not "
            "edit.\n"
            "// clang-format off\n"
-           "#include \"toolkit/gbk_code_page_table.h\"\n"
+           "#include \"text/gbk_code_page_table.h\"\n"
            "\n"
            "namespace korvanta {\n"
            "\n"

@@ -6,7 +6,7 @@
 
 namespace korvanta::tools {
 
-// toolkit/gbk_code_page_table.cpp, holding the tables.
+// text/gbk_code_page_table.cpp, holding the tables.
 std::string gbkTableSource(const GbkTables& tables);
 
 } // namespace korvanta::tools

@@ -1,4 +1,4 @@
-// Writes toolkit/gbk_code_page_table.cpp, the program's GBK tables, from Qt's ICU converter, so
+// Writes text/gbk_code_page_table.cpp, the program's GBK tables, from Qt's ICU converter, so
 // that a Qt without ICU converts GBK as the Linux build does.
 // Usage: korvanta_gbk_table_generator <output file>
 

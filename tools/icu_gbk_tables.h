@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/gbk_code_page_table.h"
+#include "text/gbk_code_page_table.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The real windows on the offscreen platform: MainWindow on its list page, a double-click on the
 // row of picture 2 (1600 x 1200, reduced to 746 x 560), timed until the viewer's picture box has
 // finished its first paint.
-#include "forms/program_windows.h"
+#include "forms/program_forms.h"
 #include "gallery/selected_diagram.h"
 #include "picture/box/picture_box.h"
 #include "toolkit/form_window.h"
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     korvanta::ToolkitRuntime runtime;
-    korvanta::loadProgramWindows();
+    korvanta::loadProgramForms();
     if (!korvanta::openWindow("MainWindow") ||
         !QTest::qWaitForWindowActive(korvanta::openInstance("MainWindow"))) {
         return 1;

@@ -1,6 +1,6 @@
 #include "bench/picture/bench_inputs.h"
 
-#include "tests/picture/picture_builders.h"
+#include "tests/support/picture_builders.h"
 
 #include <algorithm>
 #include <random>

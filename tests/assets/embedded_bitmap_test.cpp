@@ -1,6 +1,6 @@
 #include "assets/assets.h"
 #include "picture/byte_block.h"
-#include "tests/assets/byte_cursor.h"
+#include "tests/support/byte_cursor.h"
 
 #include <gtest/gtest.h>
 

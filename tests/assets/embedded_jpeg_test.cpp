@@ -1,7 +1,7 @@
 #include "assets/assets.h"
 #include "picture/byte_block.h"
-#include "tests/assets/byte_cursor.h"
-#include "tests/assets/jpeg_structure.h"
+#include "tests/support/byte_cursor.h"
+#include "tests/support/jpeg_structure.h"
 
 #include <gtest/gtest.h>
 

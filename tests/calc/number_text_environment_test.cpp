@@ -1,6 +1,6 @@
 #include "calc/number_text.h"
 #include "tests/calc/double_bits.h"
-#include "tests/system_expectations.h"
+#include "tests/support/system_expectations.h"
 
 #include <gtest/gtest.h>
 

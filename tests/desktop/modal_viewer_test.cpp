@@ -2,10 +2,10 @@
 // it: pointer and keys through XTEST, minimise, maximise and activation asked of the window
 // manager as a taskbar asks. What counts is what a person sees: which window is shown, active
 // and on top.
-#include "tests/desktop/eventually.h"
 #include "tests/desktop/main_window_points.h"
-#include "tests/desktop/virtual_desktop.h"
-#include "tests/desktop/x_client.h"
+#include "tests/support/desktop/eventually.h"
+#include "tests/support/desktop/virtual_desktop.h"
+#include "tests/support/desktop/x_client.h"
 
 #include <gtest/gtest.h>
 #include <memory>

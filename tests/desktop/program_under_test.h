@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/desktop/virtual_desktop.h"
+#include "tests/support/desktop/virtual_desktop.h"
 
 #include <QProcess>
 #include <chrono>

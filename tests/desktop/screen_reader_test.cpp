@@ -2,11 +2,11 @@
 // the screen reader on a D-Bus session of their own with the accessibility bus, on an X server
 // with a window manager, driven by real X input. The roles come from an AT-SPI client; what Orca
 // says comes from its debug log, which keeps every utterance with no sound device.
-#include "tests/desktop/accessibility_bus.h"
-#include "tests/desktop/eventually.h"
 #include "tests/desktop/main_window_points.h"
-#include "tests/desktop/virtual_desktop.h"
-#include "tests/desktop/x_client.h"
+#include "tests/support/desktop/accessibility_bus.h"
+#include "tests/support/desktop/eventually.h"
+#include "tests/support/desktop/virtual_desktop.h"
+#include "tests/support/desktop/x_client.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,13 +3,13 @@
 // the program closed by its close box. What counts is what the person reads and sees: the text a
 // paste gives, the picture on the screen, the program's end. The program is the Linux build, or
 // the Windows build under Wine when the build is given one.
-#include "tests/desktop/eventually.h"
 #include "tests/desktop/linux_program.h"
 #include "tests/desktop/main_window_points.h"
 #include "tests/desktop/viewer_window_points.h"
-#include "tests/desktop/virtual_desktop.h"
 #include "tests/desktop/wine_program.h"
-#include "tests/desktop/x_client.h"
+#include "tests/support/desktop/eventually.h"
+#include "tests/support/desktop/virtual_desktop.h"
+#include "tests/support/desktop/x_client.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/desktop/rect.h"
+#include "tests/support/desktop/rect.h"
 #include "toolkit/window_definition.h"
 
 namespace korvanta::desktop {

@@ -1,8 +1,8 @@
 // The tests of what the program tells a screen reader run in a desktop of their own: Qt's X
 // platform with the accessibility bus, where Qt's accessibility is active as it is while a screen
 // reader runs. Qt's platform without a display has no accessibility at all.
-#include "tests/desktop/accessibility_bus.h"
-#include "tests/desktop/virtual_desktop.h"
+#include "tests/support/desktop/accessibility_bus.h"
+#include "tests/support/desktop/virtual_desktop.h"
 #include "toolkit/toolkit_runtime.h"
 
 #include <QAccessible>

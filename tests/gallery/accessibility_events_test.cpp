@@ -1,6 +1,6 @@
 // What the program tells a screen reader, as Qt hands it to the accessibility bridge: recorded
 // in the process with Qt's update handler, as Qt's own accessibility tests do.
-#include "tests/gallery/viewer_fixture.h"
+#include "tests/support/viewer_fixture.h"
 
 #include "picture/box/picture_box.h"
 #include "toolkit/form_window.h"

@@ -1,4 +1,4 @@
-#include "tests/gallery/viewer_fixture.h"
+#include "tests/support/viewer_fixture.h"
 
 #include "gallery/selected_diagram.h"
 #include "toolkit/form_window.h"

@@ -1,5 +1,5 @@
 // What a screen reader calls the viewer's picture box: the diagram it shows.
-#include "tests/gallery/viewer_fixture.h"
+#include "tests/support/viewer_fixture.h"
 
 #include "gallery/diagram_catalog.h"
 #include "picture/box/picture_box.h"

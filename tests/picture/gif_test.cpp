@@ -2,7 +2,7 @@
 #include "picture/gif_image.h"
 #include "picture/gif_picture.h"
 #include "picture/gif_stream.h"
-#include "tests/picture/picture_builders.h"
+#include "tests/support/picture_builders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "picture/decode.h"
 #include "picture/icon_decoder.h"
 #include "picture/pcx_decoder.h"
-#include "tests/picture/picture_builders.h"
+#include "tests/support/picture_builders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "picture/decode.h"
 #include "picture/jpeg_decoder.h"
-#include "tests/picture/picture_builders.h"
+#include "tests/support/picture_builders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/picture/picture_builders.h"
+#include "tests/support/picture_builders.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 // program with the test hooks, and the real program, which has none.
 #include "shell/test_hooks.h"
 #include "tests/shell/refused_memory.h"
-#include "tests/system_expectations.h"
+#include "tests/support/system_expectations.h"
 #include "toolkit/runtime_error.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "tests/shell/refused_memory.h"
 
-#include "tests/picture/address_space_limit.h"
+#include "tests/support/address_space_limit.h"
 
 #include <sys/resource.h>
 

@@ -1,5 +1,5 @@
 // What a screen reader finds in MainWindow, through Qt's accessibility interfaces.
-#include "main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

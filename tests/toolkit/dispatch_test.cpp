@@ -1,4 +1,4 @@
-#include "tests/system_expectations.h"
+#include "tests/support/system_expectations.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"

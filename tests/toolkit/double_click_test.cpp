@@ -1,5 +1,5 @@
-#include "main_window_fixture.h"
-#include "test_windows.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/toolkit/test_window_definitions.h"
 
 #include "toolkit/form_window.h"
 #include "toolkit/window_lifecycle.h"
@@ -16,7 +16,7 @@ namespace {
 class ListDoubleClick : public ::testing::Test {
   protected:
     void SetUp() override {
-        registerTestWindows();
+        registerTestForms();
         ASSERT_TRUE(openWindow("OwnerWindow"));
         window = openInstance("OwnerWindow");
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -1,6 +1,6 @@
-#include "event_window_fixture.h"
+#include "tests/toolkit/event_window_fixture.h"
 
-#include "main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include "toolkit/toolkit.h"
 #include "toolkit/window_definition.h"

@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include "toolkit/form_window.h"
 #include "toolkit/properties.h"

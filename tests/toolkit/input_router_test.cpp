@@ -1,8 +1,8 @@
 // Keys, characters, the pointer, the wheel and the focus reach the window before its elements:
 // the window's own keys first, then the events of the element they are aimed at, where a handler
 // answering 0 keeps the input from the element.
-#include "event_window_fixture.h"
-#include "main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/toolkit/event_window_fixture.h"
 
 #include "toolkit/form_window.h"
 #include "toolkit/gbk_text.h"

@@ -1,6 +1,6 @@
 // A window opened modal disables the others until it is gone, then hands back what it took.
-#include "main_window_fixture.h"
-#include "test_windows.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/toolkit/test_window_definitions.h"
 
 #include "toolkit/form_window.h"
 #include "toolkit/properties.h"
@@ -53,7 +53,7 @@ TEST_F(WindowLifecycle, ModalOpenDisablesTheOtherWindowsAndRestoresTheirFormerSt
         writeProperty("OwnerWindow", "", property::disabled, std::int32_t{0});
         owner->close();
         ASSERT_TRUE(waitUntilClosed("OwnerWindow"));
-        registerTestWindows();
+        registerTestForms();
     }
 }
 

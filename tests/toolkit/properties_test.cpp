@@ -1,9 +1,9 @@
 // Properties read and written by window and element name, of open and closed windows.
-#include "main_window_fixture.h"
-#include "test_windows.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/toolkit/test_window_definitions.h"
 
 #include "shell/test_hooks.h"
-#include "tests/system_expectations.h"
+#include "tests/support/system_expectations.h"
 #include "toolkit/form_window.h"
 #include "toolkit/properties.h"
 #include "toolkit/runtime_error.h"
@@ -62,7 +62,7 @@ TEST_F(WindowLifecycle, WindowTagIsTheDefinedOneUntilTheOpenWindowIsGivenAnother
     openInstance("OwnerWindow")->close();
     ASSERT_TRUE(waitUntilClosed("OwnerWindow"));
     EXPECT_EQ(tag(), "defined");
-    registerTestWindows();
+    registerTestForms();
 }
 
 TEST_F(WindowLifecycle, PropertiesOfAClosedWindow) {

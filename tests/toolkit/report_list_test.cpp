@@ -1,5 +1,5 @@
 // The list of rows: its keys and its selection as MainWindow shows it.
-#include "main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include "toolkit/properties.h"
 #include "toolkit/window_lifecycle.h"

@@ -1,7 +1,7 @@
 // A tab control shows the elements of its page, asks before the page changes and moves the focus
 // to the new page.
-#include "main_window_fixture.h"
-#include "test_windows.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/toolkit/test_window_definitions.h"
 
 #include "toolkit/form_window.h"
 #include "toolkit/tab_control.h"

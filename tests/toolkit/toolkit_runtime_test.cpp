@@ -1,4 +1,4 @@
-#include "tests/system_expectations.h"
+#include "tests/support/system_expectations.h"
 #include "toolkit/default_gui_font.h"
 
 #include <QApplication>

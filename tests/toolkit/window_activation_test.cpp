@@ -1,7 +1,7 @@
 // A window hands the activation back to the window that was active when it opened, and the focus
 // to the element that held it there, unless that window was minimised meanwhile.
-#include "main_window_fixture.h"
-#include "test_windows.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/toolkit/test_window_definitions.h"
 
 #include "toolkit/form_window.h"
 #include "toolkit/window_lifecycle.h"

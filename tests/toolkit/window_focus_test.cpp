@@ -1,6 +1,6 @@
 // Enter in a window that has a default button, or moves the focus on Enter: the key is the
 // window's, whichever element holds the focus.
-#include "main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 
 #include "toolkit/form_window.h"
 #include "toolkit/toolkit.h"

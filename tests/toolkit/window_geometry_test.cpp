@@ -1,6 +1,6 @@
 // Where a window stands and how its size is held; moved and resized fire on every real change.
-#include "event_window_fixture.h"
-#include "main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/toolkit/event_window_fixture.h"
 
 #include "toolkit/properties.h"
 

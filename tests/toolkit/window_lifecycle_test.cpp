@@ -1,9 +1,9 @@
-#include "main_window_fixture.h"
-#include "test_windows.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/toolkit/test_window_definitions.h"
 
 #include "picture/box/picture_box_definition.h"
 #include "shell/test_hooks.h"
-#include "tests/system_expectations.h"
+#include "tests/support/system_expectations.h"
 #include "toolkit/form_window.h"
 #include "toolkit/properties.h"
 #include "toolkit/runtime_error.h"
@@ -72,7 +72,7 @@ TEST_F(WindowLifecycle, GotFocusComesOnceWithTheShowingBeforeTheOtherWindowsAreD
                                                "ModalWindow:closing",
                                                "ModalWindow:destroying"};
     EXPECT_EQ(recorder().events, expected);
-    registerTestWindows();
+    registerTestForms();
 }
 
 TEST_F(WindowLifecycle, ClosingAnsweringZeroKeepsTheWindowOpen) {

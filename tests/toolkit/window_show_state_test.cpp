@@ -1,8 +1,8 @@
 // A window opens minimised, maximised or normal, as its definition says; hiding and showing it
 // fire their events.
-#include "event_window_fixture.h"
-#include "main_window_fixture.h"
-#include "test_windows.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/toolkit/event_window_fixture.h"
+#include "tests/toolkit/test_window_definitions.h"
 
 #include "toolkit/form_window.h"
 #include "toolkit/window_lifecycle.h"
@@ -23,7 +23,7 @@ TEST_F(WindowLifecycle, WindowIsShownInTheStateItsDefinitionGives) {
         window->close();
         ASSERT_TRUE(waitUntilClosed("TabWindow"));
     }
-    registerTestWindows();
+    registerTestForms();
 }
 
 TEST_F(InputEvents, HidingAndShowingFireTheirEventsButClosingDoesNot) {

@@ -1,7 +1,7 @@
 // The program's windows as Windows itself reports them, through Win32, on Qt's windows platform:
 // the outer size is the window rectangle, in device-independent pixels; the frame is the single
 // one, without a sizing border; the main window offers minimise, the viewer only its close box.
-#include "tests/gallery/viewer_fixture.h"
+#include "tests/support/viewer_fixture.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "tests/support/picture_builders.h"
+
+#include <cstdint>
+#include <vector>
+
+// Byte-level helpers shared by the file builders.
+namespace korvanta::builders {
+
+inline void put16(Bytes& out, unsigned value) {
+    out.push_back(std::uint8_t(value));
+    out.push_back(std::uint8_t(value >> 8));
+}
+
+inline void put32(Bytes& out, std::uint32_t value) {
+    put16(out, value & 0xFFFF);
+    put16(out, value >> 16);
+}
+
+inline void putBgrx(Bytes& out, std::uint32_t rgb) {
+    out.push_back(std::uint8_t(rgb));
+    out.push_back(std::uint8_t(rgb >> 8));
+    out.push_back(std::uint8_t(rgb >> 16));
+    out.push_back(0);
+}
+
+inline void padTo4(Bytes& row) {
+    while (row.size() % 4 != 0) {
+        row.push_back(0);
+    }
+}
+
+// One stored row of a bitmap, padded to 4 bytes.
+inline Bytes bitmapRow(const std::vector<std::uint32_t>& pixels, int width, int y,
+                       int bitsPerPixel) {
+    Bytes row;
+    if (bitsPerPixel >= 24) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t value = pixels[std::size_t(y) * width + x];
+            row.push_back(std::uint8_t(value));
+            row.push_back(std::uint8_t(value >> 8));
+            row.push_back(std::uint8_t(value >> 16));
+            if (bitsPerPixel == 32) {
+                row.push_back(std::uint8_t(value >> 24));
+            }
+        }
+    } else {
+        unsigned accumulated = 0;
+        int bits = 0;
+        for (int x = 0; x < width; ++x) {
+            accumulated = accumulated << bitsPerPixel | pixels[std::size_t(y) * width + x];
+            bits += bitsPerPixel;
+            if (bits == 8) {
+                row.push_back(std::uint8_t(accumulated));
+                accumulated = 0;
+                bits = 0;
+            }
+        }
+        if (bits > 0) {
+            row.push_back(std::uint8_t(accumulated << (8 - bits)));
+        }
+    }
+    padTo4(row);
+    return row;
+}
+
+inline Bytes maskRow(const std::vector<bool>& mask, int width, int y) {
+    Bytes row((width + 7) / 8, 0);
+    for (int x = 0; x < width; ++x) {
+        if (mask[std::size_t(y) * width + x]) {
+            row[x / 8] |= std::uint8_t(0x80 >> (x % 8));
+        }
+    }
+    padTo4(row);
+    return row;
+}
+
+// Codes packed least significant bit first, as GIF data holds them.
+class BitWriter {
+  public:
+    void write(unsigned code, unsigned size) {
+        accumulated_ |= std::uint64_t(code) << bits_;
+        bits_ += size;
+        while (bits_ >= 8) {
+            bytes_.push_back(std::uint8_t(accumulated_));
+            accumulated_ >>= 8;
+            bits_ -= 8;
+        }
+    }
+    Bytes finish() {
+        if (bits_ > 0) {
+            bytes_.push_back(std::uint8_t(accumulated_));
+        }
+        return bytes_;
+    }
+
+  private:
+    Bytes bytes_;
+    std::uint64_t accumulated_ = 0;
+    unsigned bits_ = 0;
+};
+
+} // namespace korvanta::builders
