@@ -33,135 +33,159 @@ AccessibleName namedAfter(std::string_view caption) {
     if (first == std::string_view::npos) {
         return {};
     }
-    return {std::string(caption.substr(first, last - first + 1))};
-}
-
-ElementRecord onPage(int page, ElementRecord record) {
-    record.parentTab = tabName;
-    record.page = page;
-    return record;
-}
-
-ElementRecord editBox(const char* name, int left, int top, int width, int height, bool visible,
-                      AccessibleName accessibleName = {}) {
-    ElementRecord record;
-    record.name = name;
-    record.kind = ElementKind::EditBox;
-    record.left = left;
-    record.top = top;
-    record.width = width;
-    record.height = height;
-    record.visible = visible;
-    record.tabStop = true;
-    record.settings = EditBoxSettings{};
-    record.accessibleName = std::move(accessibleName);
-    return onPage(calculationPage, record);
-}
-
-ElementRecord label(const char* name, int left, int top, std::string caption) {
-    ElementRecord record;
-    record.name = name;
-    record.kind = ElementKind::Label;
-    record.left = left;
-    record.top = top;
-    record.width = 96;
-    record.height = 24;
-    record.settings = LabelSettings{std::move(caption)};
-    return onPage(calculationPage, record);
+    return {.text = std::string(caption.substr(first, last - first + 1))};
 }
 
 ElementRecord calculateButton(std::vector<EventBinding> click) {
-    ElementRecord record;
-    record.name = "按钮1";
-    record.kind = ElementKind::Button;
-    record.left = 431;
-    record.top = 140;
-    record.width = 144;
-    record.height = 48;
-    record.tabStop = true;
-    record.bindings = std::move(click);
-    // The result appears in 编辑框3 while the focus stays on the button.
-    record.settings = ButtonSettings{"\xBC\xC6\xCB\xE3", false, "编辑框3"}; // 计算
-    return onPage(calculationPage, record);
+    return {.name = "按钮1",
+            .kind = ElementKind::Button,
+            .parentTab = tabName,
+            .page = calculationPage,
+            .left = 431,
+            .top = 140,
+            .width = 144,
+            .height = 48,
+            .tabStop = true,
+            .bindings = std::move(click),
+            // The result appears in 编辑框3 while the focus stays on the button.
+            .settings = ButtonSettings{.caption = "\xBC\xC6\xCB\xE3", // 计算
+                                       .spokenAfterClick = "编辑框3"}};
 }
 
 ElementRecord diagramList(std::vector<std::string> rows, std::vector<EventBinding> doubleClick) {
-    ElementRecord record;
-    record.name = "超级列表框1";
-    record.kind = ElementKind::ListView;
-    record.left = 1;
-    record.top = 22;
-    record.width = 590;
-    record.height = 330;
-    record.tabStop = true;
-    record.bindings = std::move(doubleClick);
-    ListViewSettings settings;
-    settings.columns = {{"\xB5\xE7\xC2\xB7\xCD\xBC", 560}}; // 电路图
-    settings.rows = std::move(rows);
-    record.settings = std::move(settings);
-    record.accessibleName = namedAfter(diagramPageCaption);
-    return onPage(diagramPage, record);
+    return {.name = "超级列表框1",
+            .kind = ElementKind::ListView,
+            .parentTab = tabName,
+            .page = diagramPage,
+            .left = 1,
+            .top = 22,
+            .width = 590,
+            .height = 330,
+            .tabStop = true,
+            .bindings = std::move(doubleClick),
+            .settings =
+                ListViewSettings{.columns = {{.caption = "\xB5\xE7\xC2\xB7\xCD\xBC", // 电路图
+                                              .width = 560}},
+                                 .rows = std::move(rows)},
+            .accessibleName = namedAfter(diagramPageCaption)};
 }
 
 ElementRecord tabControl() {
-    ElementRecord record;
-    record.name = tabName;
-    record.kind = ElementKind::Tab;
-    record.left = 0;
-    record.top = 72;
-    record.width = 592;
-    record.height = 352;
-    TabSettings settings;
-    settings.pageCaptions = {calculationPageCaption, diagramPageCaption};
-    record.settings = std::move(settings);
-    return record;
+    return {.name = tabName,
+            .kind = ElementKind::Tab,
+            .left = 0,
+            .top = 72,
+            .width = 592,
+            .height = 352,
+            .settings = TabSettings{.pageCaptions = {calculationPageCaption, diagramPageCaption}}};
 }
 
 ElementRecord banner(std::span<const std::uint8_t> bitmap) {
-    ElementRecord record;
-    record.name = "图片框1";
-    record.kind = ElementKind::PicBox;
-    record.width = 592;
-    record.height = 72;
-    PictureBoxDefinition box;
-    box.displayMode = static_cast<int>(DisplayMode::Stretch);
-    box.picture.assign(bitmap.begin(), bitmap.end());
-    record.settings = PicBoxSettings{serializePictureBoxDefinition(box)};
-    // What the banner shows, for a screen reader: the program and its two aids.
-    record.accessibleName = {std::string("Korvanta V1.0 ") + calculationPageCaption + " \xA1\xA4 " +
-                             diagramPageCaption}; // ·
-    return record;
-}
-
-WindowRecord mainWindowRecord() {
-    WindowRecord record;
-    record.name = "MainWindow";
-    record.caption = "Korvanta V1.0  BY:Tessmir";
-    record.width = 597;
-    record.height = 451;
-    record.minimiseButton = true;
-    return record;
+    const PictureBoxDefinition box{
+        .displayMode = static_cast<int>(DisplayMode::Stretch),
+        .picture = std::vector<std::uint8_t>(bitmap.begin(), bitmap.end()),
+    };
+    return {.name = "图片框1",
+            .kind = ElementKind::PicBox,
+            .width = 592,
+            .height = 72,
+            .settings = PicBoxSettings{.record = serializePictureBoxDefinition(box)},
+            // What the banner shows, for a screen reader: the program and its two aids.
+            .accessibleName = {.text = std::string("Korvanta V1.0 ") + calculationPageCaption +
+                                       " \xA1\xA4 " + diagramPageCaption}}; // ·
 }
 
 } // namespace
 
 WindowDefinition mainWindowDefinition(const MainWindowContent& content) {
-    WindowDefinition definition;
-    definition.window = mainWindowRecord();
-    definition.elements = {
-        diagramList(content.diagramRows, content.listDoubleClick),
-        editBox("编辑框3", 104, 100, 473, 32, true, namedAfter(totalCaption)),
-        label("标签3", 8, 103, totalCaption),
-        editBox("编辑框4", 152, 168, 104, 48, false),
-        calculateButton(content.buttonClick),
-        label("标签2", 8, 67, countCaption),
-        editBox("编辑框2", 103, 64, 473, 32, true, namedAfter(countCaption)),
-        label("标签1", 8, 32, diameterCaption),
-        editBox("编辑框1", 103, 29, 473, 32, true, namedAfter(diameterCaption)),
-        tabControl(),
-        banner(content.banner),
+    return {
+        .window = {.name = "MainWindow",
+                   .caption = "Korvanta V1.0  BY:Tessmir",
+                   .width = 597,
+                   .height = 451,
+                   .minimiseButton = true},
+        .elements =
+            {
+                diagramList(content.diagramRows, content.listDoubleClick),
+                {.name = "编辑框3",
+                 .kind = ElementKind::EditBox,
+                 .parentTab = tabName,
+                 .page = calculationPage,
+                 .left = 104,
+                 .top = 100,
+                 .width = 473,
+                 .height = 32,
+                 .visible = true,
+                 .tabStop = true,
+                 .settings = EditBoxSettings{},
+                 .accessibleName = namedAfter(totalCaption)},
+                {.name = "标签3",
+                 .kind = ElementKind::Label,
+                 .parentTab = tabName,
+                 .page = calculationPage,
+                 .left = 8,
+                 .top = 103,
+                 .width = 96,
+                 .height = 24,
+                 .settings = LabelSettings{.caption = totalCaption}},
+                {.name = "编辑框4",
+                 .kind = ElementKind::EditBox,
+                 .parentTab = tabName,
+                 .page = calculationPage,
+                 .left = 152,
+                 .top = 168,
+                 .width = 104,
+                 .height = 48,
+                 .visible = false,
+                 .tabStop = true,
+                 .settings = EditBoxSettings{}},
+                calculateButton(content.buttonClick),
+                {.name = "标签2",
+                 .kind = ElementKind::Label,
+                 .parentTab = tabName,
+                 .page = calculationPage,
+                 .left = 8,
+                 .top = 67,
+                 .width = 96,
+                 .height = 24,
+                 .settings = LabelSettings{.caption = countCaption}},
+                {.name = "编辑框2",
+                 .kind = ElementKind::EditBox,
+                 .parentTab = tabName,
+                 .page = calculationPage,
+                 .left = 103,
+                 .top = 64,
+                 .width = 473,
+                 .height = 32,
+                 .visible = true,
+                 .tabStop = true,
+                 .settings = EditBoxSettings{},
+                 .accessibleName = namedAfter(countCaption)},
+                {.name = "标签1",
+                 .kind = ElementKind::Label,
+                 .parentTab = tabName,
+                 .page = calculationPage,
+                 .left = 8,
+                 .top = 32,
+                 .width = 96,
+                 .height = 24,
+                 .settings = LabelSettings{.caption = diameterCaption}},
+                {.name = "编辑框1",
+                 .kind = ElementKind::EditBox,
+                 .parentTab = tabName,
+                 .page = calculationPage,
+                 .left = 103,
+                 .top = 29,
+                 .width = 473,
+                 .height = 32,
+                 .visible = true,
+                 .tabStop = true,
+                 .settings = EditBoxSettings{},
+                 .accessibleName = namedAfter(diameterCaption)},
+                tabControl(),
+                banner(content.banner),
+            },
     };
-    return definition;
 }
 
 } // namespace korvanta

@@ -9,28 +9,24 @@ namespace korvanta {
 
 WindowDefinition viewerWindowDefinition(std::vector<EventBinding> created,
                                         std::string (*pictureName)()) {
-    WindowDefinition definition;
-    WindowRecord& window = definition.window;
-    window.name = "ViewerWindow";
-    window.caption = "\xB5\xE7\xC2\xB7\xCD\xBC\xB2\xE9\xBF\xB4"; // 电路图查看
-    window.width = 900;
-    window.height = 588;
-    window.minimiseButton = false;
-    window.bindings = std::move(created);
-    // A screen reader speaks it as the viewer opens: the focus stays on the window itself.
-    window.accessibleDescription.rule = pictureName;
-
-    ElementRecord box;
-    box.name = "图片框1";
-    box.kind = ElementKind::PicBox;
-    box.width = 896;
-    box.height = 560;
-    PictureBoxDefinition picture;
-    picture.displayMode = static_cast<int>(DisplayMode::FitCentre);
-    box.settings = PicBoxSettings{serializePictureBoxDefinition(picture)};
-    box.accessibleName.rule = pictureName;
-    definition.elements = {box};
-    return definition;
+    const PictureBoxDefinition picture{.displayMode = static_cast<int>(DisplayMode::FitCentre)};
+    return {
+        .window = {.name = "ViewerWindow",
+                   .caption = "\xB5\xE7\xC2\xB7\xCD\xBC\xB2\xE9\xBF\xB4", // 电路图查看
+                   .width = 900,
+                   .height = 588,
+                   .minimiseButton = false,
+                   .bindings = std::move(created),
+                   // A screen reader speaks it as the viewer opens: the focus stays on the window
+                   // itself.
+                   .accessibleDescription = {.rule = pictureName}},
+        .elements = {{.name = "图片框1",
+                      .kind = ElementKind::PicBox,
+                      .width = 896,
+                      .height = 560,
+                      .settings = PicBoxSettings{.record = serializePictureBoxDefinition(picture)},
+                      .accessibleName = {.rule = pictureName}}},
+    };
 }
 
 } // namespace korvanta

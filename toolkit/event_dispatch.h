@@ -6,12 +6,13 @@
 
 namespace korvanta {
 
-// One fired event. An empty element, or the window's own name, is the window itself.
+// One fired event. An empty element, or the window's own name, is the window itself. Every field
+// has a default, so that a record written with designated initialisers names only what differs.
 struct EventRecord {
-    std::string window;
-    std::string element;
+    std::string window{};
+    std::string element{};
     int event = 0;
-    std::vector<std::int32_t> arguments; // at most 5
+    std::vector<std::int32_t> arguments{}; // at most 5
     bool hasResult = false;
     std::int32_t result = 0;
 };

@@ -13,13 +13,17 @@
 
 namespace korvanta {
 
+// Every field of these records has a default, {} where the type's own is meant, so that a record
+// written with designated initialisers names only the fields that differ from it, and no compiler
+// warns of the fields it leaves out.
+
 // A handler takes the event's arguments and returns a 32-bit result or none.
 using EventHandler =
     std::function<std::optional<std::int32_t>(std::span<const std::int32_t> arguments)>;
 
 struct EventBinding {
     int event = 0;
-    EventHandler handler;
+    EventHandler handler{};
 };
 
 // Binds a routine that takes no arguments and returns no result.
@@ -29,7 +33,7 @@ EventBinding bindRoutine(int event, void (*routine)());
 // that follows the program's state, the text a named routine gives as it is built. Neither: what
 // the kind itself gives (a button's caption, the captions of a tab's pages).
 struct AccessibleName {
-    std::string text;
+    std::string text{};
     std::string (*rule)() = nullptr;
 
     // The name as the element is built, read once then; empty: the kind's own.
@@ -39,8 +43,8 @@ struct AccessibleName {
 enum class WindowShowState { Normal, Minimized, Maximized };
 
 struct WindowRecord {
-    std::string name;    // the name the program uses, e.g. "MainWindow"
-    std::string caption; // GBK
+    std::string name{};    // the name the program uses, e.g. "MainWindow"
+    std::string caption{}; // GBK
     int left = 50, top = 50;
     int width = 0, height = 0; // outer size, frame and caption bar included
     bool centred = true;
@@ -56,17 +60,17 @@ struct WindowRecord {
     bool f1OpensHelp = false;
     bool shownInTaskbar = true; // otherwise a tool window, which taskbars leave out
     bool alwaysOnTop = false;
-    std::string tag;
+    std::string tag{};
     std::uint32_t backgroundColor = faceColourValue;
     bool visible = true;
     WindowShowState showState = WindowShowState::Normal;
-    std::vector<EventBinding> bindings;
+    std::vector<EventBinding> bindings{};
     // What a screen reader says of the window after its caption as it opens; empty: nothing.
-    AccessibleName accessibleDescription;
+    AccessibleName accessibleDescription{};
 };
 
 struct EditBoxSettings {
-    std::string text; // GBK
+    std::string text{}; // GBK
     bool readOnly = false;
     bool password = false;
     int maxLength = 0; // 0: the platform's maximum
@@ -74,30 +78,30 @@ struct EditBoxSettings {
 };
 
 struct LabelSettings {
-    std::string caption; // GBK, one line, left-aligned, centred vertically
+    std::string caption{}; // GBK, one line, left-aligned, centred vertically
 };
 
 struct ButtonSettings {
-    std::string caption; // GBK
+    std::string caption{}; // GBK
     bool isDefault = false;
     // The element whose name and text a screen reader speaks after a click, when the click changes
     // it but the focus stays on the button (UTF-8 element name; empty: none).
-    std::string spokenAfterClick;
+    std::string spokenAfterClick{};
 };
 
 // The elements of a page are those whose parent is that page of the tab control.
 struct TabSettings {
-    std::vector<std::string> pageCaptions; // GBK
+    std::vector<std::string> pageCaptions{}; // GBK
 };
 
 struct ListColumn {
-    std::string caption; // GBK
+    std::string caption{}; // GBK
     int width = 0;
 };
 
 struct ListViewSettings {
-    std::vector<ListColumn> columns;
-    std::vector<std::string> rows; // GBK, first column
+    std::vector<ListColumn> columns{};
+    std::vector<std::string> rows{}; // GBK, first column
     bool headerButtons = true;
     bool fullRowSelect = true;
     bool singleSelection = true;
@@ -106,33 +110,33 @@ struct ListViewSettings {
 
 // A picture box keeps its definition as the serialized record the picture box reads.
 struct PicBoxSettings {
-    std::vector<std::uint8_t> record;
+    std::vector<std::uint8_t> record{};
 };
 
 using KindSettings = std::variant<std::monostate, EditBoxSettings, LabelSettings, ButtonSettings,
                                   TabSettings, ListViewSettings, PicBoxSettings>;
 
 struct ElementRecord {
-    std::string name; // UTF-8, unique within the window
+    std::string name{}; // UTF-8, unique within the window
     ElementKind kind = ElementKind::Label;
-    std::string parentTab; // empty: the window's client area
-    int page = 0;          // page of parentTab, from 1
+    std::string parentTab{}; // empty: the window's client area
+    int page = 0;            // page of parentTab, from 1
     int left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
     bool disabled = false;
     bool tabStop = false;
     int tabOrder = 0;
-    std::string tag;
+    std::string tag{};
     int cursor = 0; // 0: the kind's own pointer
-    std::vector<EventBinding> bindings;
-    KindSettings settings;
-    AccessibleName accessibleName;
+    std::vector<EventBinding> bindings{};
+    KindSettings settings{};
+    AccessibleName accessibleName{};
 };
 
 // Elements in definition order: stacking order (first on top) and tie-breaker of focus moves.
 struct WindowDefinition {
-    WindowRecord window;
-    std::vector<ElementRecord> elements;
+    WindowRecord window{};
+    std::vector<ElementRecord> elements{};
 };
 
 // Whether an element name addresses the window itself rather than one of its elements: an empty

@@ -8,15 +8,16 @@
 
 namespace korvanta {
 
-// The settings of a picture box carried in its window's definition.
+// The settings of a picture box carried in its window's definition. Every field has a default, so
+// that a definition written with designated initialisers names only the fields that differ.
 struct PictureBoxDefinition {
     int version = 2;
     int border = 0;
     std::uint32_t backgroundColor = 0xFF000000;
     int displayMode = 0;
     bool playAnimation = true;
-    std::vector<std::uint8_t> picture;
-    std::string dataSource, dataColumn;
+    std::vector<std::uint8_t> picture{};
+    std::string dataSource{}, dataColumn{};
 };
 
 // Parses the record of 32-bit little-endian values: version (0 to 2), border, backgroundColor,
