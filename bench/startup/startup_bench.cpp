@@ -77,8 +77,9 @@ StartupRun startOnce(const char* program) {
     if (std::sscanf(printed.c_str(), "first paint %lld", &painted) != 1) {
         return {};
     }
-    return {static_cast<double>(painted - started) / 1e9,
-            static_cast<double>(usage.ru_maxrss) / 1024.0, true};
+    return {.seconds = static_cast<double>(painted - started) / 1e9,
+            .peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0,
+            .ok = true};
 }
 
 void startProgram(benchmark::State& state, const char* program) {

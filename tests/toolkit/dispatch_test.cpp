@@ -17,27 +17,22 @@ namespace {
 class Dispatch : public ::testing::Test {
   protected:
     void SetUp() override {
-        WindowDefinition definition;
-        definition.window.name = "TestWindow";
-        definition.window.bindings = {{event::closing, [this](std::span<const std::int32_t>) {
-                                           ++closingCalls;
-                                           return closingAnswer;
-                                       }}};
-        ElementRecord button;
-        button.name = "按钮1";
-        button.kind = ElementKind::Button;
-        button.bindings = {{event::doubleClick, [this](std::span<const std::int32_t> arguments) {
-                                received.assign(arguments.begin(), arguments.end());
-                                return std::optional<std::int32_t>();
-                            }}};
-        ElementRecord label;
-        label.name = "标签1";
-        label.kind = ElementKind::Label;
-        ElementRecord notAnElement;
-        notAnElement.name = "窗口1";
-        notAnElement.kind = ElementKind::Window;
-        definition.elements = {button, label, notAnElement};
-        registerWindowDefinition(std::move(definition));
+        const ElementRecord button{
+            .name = "按钮1",
+            .kind = ElementKind::Button,
+            .bindings = {{event::doubleClick, [this](std::span<const std::int32_t> arguments) {
+                              received.assign(arguments.begin(), arguments.end());
+                              return std::optional<std::int32_t>();
+                          }}}};
+        const ElementRecord label{.name = "标签1", .kind = ElementKind::Label};
+        const ElementRecord notAnElement{.name = "窗口1", .kind = ElementKind::Window};
+        registerWindowDefinition({.window = {.name = "TestWindow",
+                                             .bindings = {{event::closing,
+                                                           [this](std::span<const std::int32_t>) {
+                                                               ++closingCalls;
+                                                               return closingAnswer;
+                                                           }}}},
+                                  .elements = {button, label, notAnElement}});
     }
 
     ToolkitRuntime runtime;
@@ -47,8 +42,12 @@ class Dispatch : public ::testing::Test {
 };
 
 TEST_F(Dispatch, BoundEventRunsItsHandlerWithTheArguments) {
-    EventRecord record{"TestWindow", "按钮1", event::doubleClick, {12, 34, keyState::ctrl},
-                       true,         7};
+    EventRecord record{.window = "TestWindow",
+                       .element = "按钮1",
+                       .event = event::doubleClick,
+                       .arguments = {12, 34, keyState::ctrl},
+                       .hasResult = true,
+                       .result = 7};
     EXPECT_TRUE(dispatchEvent(record));
     EXPECT_EQ(received, (std::vector<std::int32_t>{12, 34, 1}));
     EXPECT_FALSE(record.hasResult);
@@ -60,9 +59,11 @@ TEST_F(Dispatch, HandlerResultIsRecorded) {
         std::optional<std::int32_t> answer;
         bool refused;
     };
-    for (const Case& c : {Case{std::nullopt, false}, Case{0, true}, Case{1, false}}) {
+    for (const Case& c :
+         {Case{.answer = std::nullopt, .refused = false}, Case{.answer = 0, .refused = true},
+          Case{.answer = 1, .refused = false}}) {
         closingAnswer = c.answer;
-        EventRecord record{"TestWindow", "", event::closing, {}, false, 0};
+        EventRecord record{.window = "TestWindow", .element = "", .event = event::closing};
         EXPECT_TRUE(dispatchEvent(record));
         EXPECT_EQ(record.hasResult, c.answer.has_value());
         EXPECT_EQ(record.result, c.answer.value_or(0));
@@ -72,9 +73,12 @@ TEST_F(Dispatch, HandlerResultIsRecorded) {
 }
 
 TEST_F(Dispatch, UnboundEventsRunNothing) {
-    EventRecord other{"TestWindow", "按钮1", event::click, {}, false, 0};
-    EventRecord label{"TestWindow", "标签1", event::doubleClick, {1, 2, 0}, false, 0};
-    EventRecord window{"TestWindow", "TestWindow", event::created, {}, false, 0};
+    EventRecord other{.window = "TestWindow", .element = "按钮1", .event = event::click};
+    EventRecord label{.window = "TestWindow",
+                      .element = "标签1",
+                      .event = event::doubleClick,
+                      .arguments = {1, 2, 0}};
+    EventRecord window{.window = "TestWindow", .element = "TestWindow", .event = event::created};
     EXPECT_FALSE(dispatchEvent(other));
     EXPECT_FALSE(dispatchEvent(label));
     EXPECT_FALSE(dispatchEvent(window));
@@ -84,28 +88,28 @@ TEST_F(Dispatch, UnboundEventsRunNothing) {
 TEST_F(Dispatch, SuppressedEventsReachNoHandler) {
     {
         EventSuppression suppressed;
-        EventRecord record{"TestWindow", "", event::closing, {}, false, 0};
+        EventRecord record{.window = "TestWindow", .element = "", .event = event::closing};
         EXPECT_FALSE(dispatchEvent(record));
         EXPECT_FALSE(record.hasResult);
     }
     EXPECT_EQ(closingCalls, 0);
-    EventRecord record{"TestWindow", "", event::closing, {}, false, 0};
+    EventRecord record{.window = "TestWindow", .element = "", .event = event::closing};
     EXPECT_TRUE(dispatchEvent(record));
     EXPECT_EQ(closingCalls, 1);
 }
 
 TEST_F(Dispatch, UnknownWindowOrElementOrAnElementOfTheWindowKindIsFatal) {
-    EventRecord noWindow{"NoSuchWindow", "", event::created, {}, false, 0};
+    EventRecord noWindow{.window = "NoSuchWindow", .element = "", .event = event::created};
     EXPECT_EXIT(
         dispatchEvent(noWindow), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
         thisSystem::asDeathTestSeesIt(std::string(runtimeMessage::eventWindowUnknown) + "\r\n") +
             "$");
-    EventRecord noElement{"TestWindow", "编辑框9", event::click, {}, false, 0};
+    EventRecord noElement{.window = "TestWindow", .element = "编辑框9", .event = event::click};
     EXPECT_EXIT(
         dispatchEvent(noElement), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
         thisSystem::asDeathTestSeesIt(std::string(runtimeMessage::eventElementUnknown) + "\r\n") +
             "$");
-    EventRecord windowKind{"TestWindow", "窗口1", event::click, {}, false, 0};
+    EventRecord windowKind{.window = "TestWindow", .element = "窗口1", .event = event::click};
     EXPECT_EXIT(
         dispatchEvent(windowKind), ::testing::ExitedWithCode(thisSystem::fatalExitCode),
         thisSystem::asDeathTestSeesIt(std::string(runtimeMessage::eventElementInvalid) + "\r\n") +

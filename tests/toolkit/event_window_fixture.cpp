@@ -24,37 +24,37 @@ EventBinding recording(int event, std::string what) {
 }
 
 void registerEventWindow() {
-    WindowDefinition definition;
-    definition.window.name = "EventWindow";
-    definition.window.width = 300;
-    definition.window.height = 200;
-    definition.window.bindings = {
-        recording(event::moved, "window:moved"), recording(event::resized, "window:resized"),
-        recording(event::shown, "window:shown"), recording(event::hidden, "window:hidden")};
-    ElementRecord box;
-    box.name = "编辑框1";
-    box.kind = ElementKind::EditBox;
-    box.left = 10;
-    box.top = 10;
-    box.width = 200;
-    box.height = 30;
-    box.tabStop = true;
-    box.settings = EditBoxSettings{};
-    box.bindings = {recording(event::keyDown, "box:keyDown"), recording(event::keyUp, "box:keyUp"),
-                    recording(event::character, "box:character"),
-                    recording(event::wheel, "box:wheel"),
-                    recording(event::pointerMoved, "box:pointerMoved")};
+    WindowDefinition definition{
+        .window = {.name = "EventWindow",
+                   .width = 300,
+                   .height = 200,
+                   .bindings = {recording(event::moved, "window:moved"),
+                                recording(event::resized, "window:resized"),
+                                recording(event::shown, "window:shown"),
+                                recording(event::hidden, "window:hidden")}}};
+    const ElementRecord box{.name = "编辑框1",
+                            .kind = ElementKind::EditBox,
+                            .left = 10,
+                            .top = 10,
+                            .width = 200,
+                            .height = 30,
+                            .tabStop = true,
+                            .bindings = {recording(event::keyDown, "box:keyDown"),
+                                         recording(event::keyUp, "box:keyUp"),
+                                         recording(event::character, "box:character"),
+                                         recording(event::wheel, "box:wheel"),
+                                         recording(event::pointerMoved, "box:pointerMoved")},
+                            .settings = EditBoxSettings{}};
     ElementRecord unbound = box;
     unbound.name = "编辑框2";
     unbound.top = 50;
     unbound.bindings = {};
-    ElementRecord label;
-    label.name = "标签1";
-    label.kind = ElementKind::Label;
-    label.top = 90;
-    label.width = 100;
-    label.height = 20;
-    label.settings = LabelSettings{"label"};
+    const ElementRecord label{.name = "标签1",
+                              .kind = ElementKind::Label,
+                              .top = 90,
+                              .width = 100,
+                              .height = 20,
+                              .settings = LabelSettings{.caption = "label"}};
     // Takes the focus only when given it, so that the other tests never see its events.
     ElementRecord tracked = unbound;
     tracked.name = "编辑框3";

@@ -11,7 +11,9 @@ namespace {
 TEST(FocusRules, LowerTabOrderValuesComeFirst) {
     // Definition order a, b, c; b has the lowest value, a and c tie.
     const std::vector<FocusEntry> entries = {
-        {true, true, true, true, 2}, {true, true, true, true, 1}, {true, true, true, true, 2}};
+        {.focusableKind = true, .shown = true, .enabled = true, .tabStop = true, .tabOrder = 2},
+        {.focusableKind = true, .shown = true, .enabled = true, .tabStop = true, .tabOrder = 1},
+        {.focusableKind = true, .shown = true, .enabled = true, .tabStop = true, .tabOrder = 2}};
     EXPECT_EQ(focusCandidates(entries), (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(firstFocus(entries), 1);
     EXPECT_EQ(nextFocus(entries, 0), 1);
@@ -21,7 +23,8 @@ TEST(FocusRules, LowerTabOrderValuesComeFirst) {
 }
 
 TEST(FocusRules, EachConditionKeepsAnElementOutOfTheCandidates) {
-    const FocusEntry candidate{true, true, true, true, 0};
+    const FocusEntry candidate{
+        .focusableKind = true, .shown = true, .enabled = true, .tabStop = true, .tabOrder = 0};
     std::vector<FocusEntry> variants(4, candidate);
     variants[0].focusableKind = false;
     variants[1].shown = false;
@@ -41,10 +44,22 @@ TEST(FocusRules, EnterRule) {
         EnterAction action;
     };
     const Case cases[] = {
-        {{false, false, false}, EnterAction::Nothing},
-        {{true, true, true}, EnterAction::ClickFocused},
-        {{false, true, true}, EnterAction::MoveFocus},
-        {{false, false, true}, EnterAction::ClickDefault},
+        {{.focusedIsEnabledDefaultButton = false,
+          .enterMovesFocus = false,
+          .anyEnabledDefaultButton = false},
+         EnterAction::Nothing},
+        {{.focusedIsEnabledDefaultButton = true,
+          .enterMovesFocus = true,
+          .anyEnabledDefaultButton = true},
+         EnterAction::ClickFocused},
+        {{.focusedIsEnabledDefaultButton = false,
+          .enterMovesFocus = true,
+          .anyEnabledDefaultButton = true},
+         EnterAction::MoveFocus},
+        {{.focusedIsEnabledDefaultButton = false,
+          .enterMovesFocus = false,
+          .anyEnabledDefaultButton = true},
+         EnterAction::ClickDefault},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(enterAction(c.rule), c.action);

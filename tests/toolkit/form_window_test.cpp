@@ -20,13 +20,12 @@ class FormWindowTest : public ::testing::Test {
     // Opens a window of that name, 300 x 200, with one setting of its record changed, and waits
     // until it is active; its moved and resized are counted.
     FormWindow* open(const std::string& name, void (*change)(WindowRecord&, bool), bool value) {
-        WindowDefinition definition;
-        definition.window.name = name;
-        definition.window.width = 300;
-        definition.window.height = 200;
+        WindowDefinition definition{.window = {.name = name,
+                                               .width = 300,
+                                               .height = 200,
+                                               .bindings = {{event::moved, counting(moves)},
+                                                            {event::resized, counting(resizes)}}}};
         change(definition.window, value);
-        definition.window.bindings = {{event::moved, counting(moves)},
-                                      {event::resized, counting(resizes)}};
         registerWindowDefinition(std::move(definition));
         if (!openWindow(name)) {
             return nullptr;

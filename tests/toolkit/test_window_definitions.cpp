@@ -48,51 +48,45 @@ std::optional<std::int32_t> listDoubleClicked(std::span<const std::int32_t> argu
 }
 
 WindowDefinition ownerWindow() {
-    WindowDefinition definition;
-    definition.window.name = "OwnerWindow";
-    definition.window.caption = "Owner";
-    definition.window.width = 400;
-    definition.window.height = 300;
-    ElementRecord list;
-    list.name = "列表1";
-    list.kind = ElementKind::ListView;
-    list.left = 10;
-    list.top = 10;
-    list.width = 300;
-    list.height = 200;
-    list.tabStop = true;
-    list.bindings = {{event::doubleClick, listDoubleClicked}};
-    list.settings = ListViewSettings{{{"Rows", 200}}, {"zero", "one", "two"}};
-    ElementRecord box;
-    box.name = "编辑框1";
-    box.kind = ElementKind::EditBox;
-    box.left = 10;
-    box.top = 220;
-    box.width = 200;
-    box.height = 24;
-    box.tabStop = true;
-    box.settings = EditBoxSettings{};
-    ElementRecord label;
-    label.name = "标签1";
-    label.kind = ElementKind::Label;
-    label.left = 220;
-    label.top = 220;
-    label.width = 96;
-    label.height = 24;
-    label.bindings = {{event::leftButtonDown, recording("OwnerWindow:标签1:leftButtonDown")}};
-    label.settings = LabelSettings{"Label"};
-    definition.window.bindings = {{event::leftButtonDown, recording("OwnerWindow:leftButtonDown")}};
-    definition.elements = {list, box, label};
-    return definition;
+    const ElementRecord list{.name = "列表1",
+                             .kind = ElementKind::ListView,
+                             .left = 10,
+                             .top = 10,
+                             .width = 300,
+                             .height = 200,
+                             .tabStop = true,
+                             .bindings = {{event::doubleClick, listDoubleClicked}},
+                             .settings =
+                                 ListViewSettings{.columns = {{.caption = "Rows", .width = 200}},
+                                                  .rows = {"zero", "one", "two"}}};
+    const ElementRecord box{.name = "编辑框1",
+                            .kind = ElementKind::EditBox,
+                            .left = 10,
+                            .top = 220,
+                            .width = 200,
+                            .height = 24,
+                            .tabStop = true,
+                            .settings = EditBoxSettings{}};
+    const ElementRecord label{
+        .name = "标签1",
+        .kind = ElementKind::Label,
+        .left = 220,
+        .top = 220,
+        .width = 96,
+        .height = 24,
+        .bindings = {{event::leftButtonDown, recording("OwnerWindow:标签1:leftButtonDown")}},
+        .settings = LabelSettings{.caption = "Label"}};
+    return {
+        .window = {.name = "OwnerWindow",
+                   .caption = "Owner",
+                   .width = 400,
+                   .height = 300,
+                   .bindings = {{event::leftButtonDown, recording("OwnerWindow:leftButtonDown")}}},
+        .elements = {list, box, label}};
 }
 
 WindowDefinition modalWindow() {
-    WindowDefinition definition;
-    definition.window.name = "ModalWindow";
-    definition.window.caption = "Modal";
-    definition.window.width = 200;
-    definition.window.height = 100;
-    definition.window.bindings = {
+    std::vector<EventBinding> bindings = {
         {event::created,
          [](std::span<const std::int32_t>) -> std::optional<std::int32_t> {
              recorder().events.push_back("ModalWindow:created");
@@ -108,49 +102,47 @@ WindowDefinition modalWindow() {
         {event::closing, recording("ModalWindow:closing", &Recorder::closingAnswer)},
         {event::destroying, recording("ModalWindow:destroying")},
     };
-    ElementRecord button;
-    button.name = "按钮1";
-    button.kind = ElementKind::Button;
-    button.left = 10;
-    button.top = 10;
-    button.width = 80;
-    button.height = 30;
-    button.tabStop = true;
-    button.settings = ButtonSettings{"OK", false, {}};
-    definition.elements = {button};
-    return definition;
+    const ElementRecord button{.name = "按钮1",
+                               .kind = ElementKind::Button,
+                               .left = 10,
+                               .top = 10,
+                               .width = 80,
+                               .height = 30,
+                               .tabStop = true,
+                               .settings = ButtonSettings{.caption = "OK"}};
+    return {.window = {.name = "ModalWindow",
+                       .caption = "Modal",
+                       .width = 200,
+                       .height = 100,
+                       .bindings = std::move(bindings)},
+            .elements = {button}};
 }
 
 WindowDefinition tabWindow() {
-    WindowDefinition definition;
-    definition.window.name = "TabWindow";
-    definition.window.width = 300;
-    definition.window.height = 200;
-    ElementRecord first;
-    first.name = "编辑框1";
-    first.kind = ElementKind::EditBox;
-    first.parentTab = "选择夹1";
-    first.page = 1;
-    first.left = 10;
-    first.top = 40;
-    first.width = 100;
-    first.height = 24;
-    first.tabStop = true;
-    first.settings = EditBoxSettings{};
+    const ElementRecord first{.name = "编辑框1",
+                              .kind = ElementKind::EditBox,
+                              .parentTab = "选择夹1",
+                              .page = 1,
+                              .left = 10,
+                              .top = 40,
+                              .width = 100,
+                              .height = 24,
+                              .tabStop = true,
+                              .settings = EditBoxSettings{}};
     ElementRecord second = first;
     second.name = "编辑框2";
     second.page = 2;
-    ElementRecord tab;
-    tab.name = "选择夹1";
-    tab.kind = ElementKind::Tab;
-    tab.width = 280;
-    tab.height = 150;
-    tab.bindings = {{event::pageChanging,
-                     recordingPage("TabWindow:pageChanging", &Recorder::pageChangingAnswer)},
-                    {event::pageChanged, recordingPage("TabWindow:pageChanged", nullptr)}};
-    tab.settings = TabSettings{{"One", "Two"}};
-    definition.elements = {first, second, tab};
-    return definition;
+    const ElementRecord tab{
+        .name = "选择夹1",
+        .kind = ElementKind::Tab,
+        .width = 280,
+        .height = 150,
+        .bindings = {{event::pageChanging,
+                      recordingPage("TabWindow:pageChanging", &Recorder::pageChangingAnswer)},
+                     {event::pageChanged, recordingPage("TabWindow:pageChanged", nullptr)}},
+        .settings = TabSettings{.pageCaptions = {"One", "Two"}}};
+    return {.window = {.name = "TabWindow", .width = 300, .height = 200},
+            .elements = {first, second, tab}};
 }
 
 } // namespace
@@ -169,20 +161,16 @@ void registerTestForms() {
 
 void registerPictureWindow(const PictureBoxDefinition& settings, int left, int top, int width,
                            int height) {
-    WindowDefinition definition;
-    definition.window.name = "PictureWindow";
-    definition.window.width = 700;
-    definition.window.height = 200;
-    ElementRecord box;
-    box.name = "图片框1";
-    box.kind = ElementKind::PicBox;
-    box.left = left;
-    box.top = top;
-    box.width = width;
-    box.height = height;
-    box.settings = PicBoxSettings{serializePictureBoxDefinition(settings)};
-    definition.elements = {box};
-    registerWindowDefinition(std::move(definition));
+    registerWindowDefinition(
+        {.window = {.name = "PictureWindow", .width = 700, .height = 200},
+         .elements = {
+             {.name = "图片框1",
+              .kind = ElementKind::PicBox,
+              .left = left,
+              .top = top,
+              .width = width,
+              .height = height,
+              .settings = PicBoxSettings{.record = serializePictureBoxDefinition(settings)}}}});
 }
 
 std::vector<std::uint8_t> bannerFile() {

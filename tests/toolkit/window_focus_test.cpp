@@ -24,21 +24,19 @@ std::vector<std::string>& clicked() {
 }
 
 ElementRecord element(const char* name, ElementKind kind, int top, int tabOrder) {
-    ElementRecord record;
-    record.name = name;
-    record.kind = kind;
-    record.left = 10;
-    record.top = top;
-    record.width = 120;
-    record.height = 24;
-    record.tabStop = true;
-    record.tabOrder = tabOrder;
-    return record;
+    return {.name = name,
+            .kind = kind,
+            .left = 10,
+            .top = top,
+            .width = 120,
+            .height = 24,
+            .tabStop = true,
+            .tabOrder = tabOrder};
 }
 
 ElementRecord button(const char* name, int top, int tabOrder, bool isDefault) {
     ElementRecord record = element(name, ElementKind::Button, top, tabOrder);
-    record.settings = ButtonSettings{name, isDefault, {}};
+    record.settings = ButtonSettings{.caption = name, .isDefault = isDefault};
     record.bindings = {{event::click, [name](std::span<const std::int32_t>) {
                             clicked().push_back(name);
                             return std::optional<std::int32_t>();
@@ -49,11 +47,10 @@ ElementRecord button(const char* name, int top, int tabOrder, bool isDefault) {
 // EnterWindow: the edit boxes first and second, the default button okay and the button other,
 // in that tab order.
 void registerEnterWindow(bool enterMovesFocus, bool defaultEnabled) {
-    WindowDefinition definition;
-    definition.window.name = "EnterWindow";
-    definition.window.width = 200;
-    definition.window.height = 200;
-    definition.window.enterMovesFocus = enterMovesFocus;
+    WindowDefinition definition{.window = {.name = "EnterWindow",
+                                           .width = 200,
+                                           .height = 200,
+                                           .enterMovesFocus = enterMovesFocus}};
     ElementRecord first = element("first", ElementKind::EditBox, 10, 0);
     first.settings = EditBoxSettings{};
     ElementRecord second = element("second", ElementKind::EditBox, 40, 1);
@@ -118,16 +115,54 @@ TEST_P(EnterKey, IsTheWindowsWhereverTheFocusIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, EnterKey,
-    ::testing::Values(
-        EnterCase{"DefaultButtonFromAnEditBox", false, true, "first", {"okay"}, "first"},
-        EnterCase{"DefaultButtonFromAnotherButton", false, true, "other", {"okay"}, "other"},
-        EnterCase{"FocusedDefaultButton", false, true, "okay", {"okay"}, "okay"},
-        EnterCase{"NothingWithTheDefaultButtonDisabled", false, false, "first", {}, "first"},
-        EnterCase{"MovesTheFocusOn", true, true, "first", {}, "second"},
-        EnterCase{"MovesTheFocusOnFromAnotherButton", true, true, "other", {}, "first"},
-        EnterCase{"FocusedDefaultButtonBeforeMovingOn", true, true, "okay", {"okay"}, "okay"},
-        EnterCase{
-            "MovesTheFocusOnWithTheDefaultButtonDisabled", true, false, "second", {}, "other"}),
+    ::testing::Values(EnterCase{.name = "DefaultButtonFromAnEditBox",
+                                .enterMovesFocus = false,
+                                .defaultEnabled = true,
+                                .focused = "first",
+                                .clicks = {"okay"},
+                                .focusedAfter = "first"},
+                      EnterCase{.name = "DefaultButtonFromAnotherButton",
+                                .enterMovesFocus = false,
+                                .defaultEnabled = true,
+                                .focused = "other",
+                                .clicks = {"okay"},
+                                .focusedAfter = "other"},
+                      EnterCase{.name = "FocusedDefaultButton",
+                                .enterMovesFocus = false,
+                                .defaultEnabled = true,
+                                .focused = "okay",
+                                .clicks = {"okay"},
+                                .focusedAfter = "okay"},
+                      EnterCase{.name = "NothingWithTheDefaultButtonDisabled",
+                                .enterMovesFocus = false,
+                                .defaultEnabled = false,
+                                .focused = "first",
+                                .clicks = {},
+                                .focusedAfter = "first"},
+                      EnterCase{.name = "MovesTheFocusOn",
+                                .enterMovesFocus = true,
+                                .defaultEnabled = true,
+                                .focused = "first",
+                                .clicks = {},
+                                .focusedAfter = "second"},
+                      EnterCase{.name = "MovesTheFocusOnFromAnotherButton",
+                                .enterMovesFocus = true,
+                                .defaultEnabled = true,
+                                .focused = "other",
+                                .clicks = {},
+                                .focusedAfter = "first"},
+                      EnterCase{.name = "FocusedDefaultButtonBeforeMovingOn",
+                                .enterMovesFocus = true,
+                                .defaultEnabled = true,
+                                .focused = "okay",
+                                .clicks = {"okay"},
+                                .focusedAfter = "okay"},
+                      EnterCase{.name = "MovesTheFocusOnWithTheDefaultButtonDisabled",
+                                .enterMovesFocus = true,
+                                .defaultEnabled = false,
+                                .focused = "second",
+                                .clicks = {},
+                                .focusedAfter = "other"}),
     [](const ::testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.name); });
 
 // With Ctrl, Shift or Alt held Enter is another key, which the element gets.

@@ -18,16 +18,10 @@ namespace {
 
 // A window whose picture box carries a record of a version no box reads.
 void registerBrokenWindow() {
-    WindowDefinition definition;
-    definition.window.name = "BrokenWindow";
-    definition.window.width = 100;
-    definition.window.height = 100;
-    ElementRecord box;
-    box.name = "图片框1";
-    box.kind = ElementKind::PicBox;
-    box.settings = PicBoxSettings{{3, 0, 0, 0}};
-    definition.elements = {box};
-    registerWindowDefinition(std::move(definition));
+    registerWindowDefinition({.window = {.name = "BrokenWindow", .width = 100, .height = 100},
+                              .elements = {{.name = "图片框1",
+                                            .kind = ElementKind::PicBox,
+                                            .settings = PicBoxSettings{.record = {3, 0, 0, 0}}}}});
 }
 
 TEST_F(WindowLifecycle, CreatedComesBeforeShowingThenMovedAndResized) {
@@ -147,10 +141,7 @@ TEST_F(WindowLifecycle, OpenWindowKeepsTheDefinitionItWasBuiltFromWhenItIsReplac
 // The box stands at its defined rectangle first; AutoSize then fits it to the 592 x 72 banner and
 // its border (2 pixels a side for a sunken border).
 TEST_F(WindowLifecycle, AutoSizePictureBoxFitsItsPictureAsItIsCreated) {
-    PictureBoxDefinition autoSize;
-    autoSize.displayMode = 3;
-    autoSize.border = 1;
-    autoSize.picture = bannerFile();
+    const PictureBoxDefinition autoSize{.border = 1, .displayMode = 3, .picture = bannerFile()};
     registerPictureWindow(autoSize, 5, 6, 10, 10);
     ASSERT_TRUE(openWindow("PictureWindow"));
     const auto read = [](int number) {

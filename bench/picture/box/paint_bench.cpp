@@ -160,9 +160,8 @@ BENCHMARK(BM_QtSmoothScaled)->Unit(benchmark::kMillisecond);
 
 // A whole repaint of the box widget holding the decoded picture.
 void BM_RepaintViewerBox(benchmark::State& state) {
-    PictureBoxDefinition definition;
-    definition.displayMode = int(DisplayMode::FitCentre);
-    definition.picture = lineDiagramBmp();
+    const PictureBoxDefinition definition{.displayMode = int(DisplayMode::FitCentre),
+                                          .picture = lineDiagramBmp()};
     PictureBox box(definition, QRect(0, 0, boxWidth, boxHeight), nullptr);
     if (!box.holdsPicture()) {
         state.SkipWithError("the bitmap did not decode");

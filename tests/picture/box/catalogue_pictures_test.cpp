@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace korvanta {
 namespace {
@@ -70,11 +71,7 @@ class CatalogueViewer {
     QImage grab() { return box_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   private:
-    static PictureBoxDefinition viewerBox() {
-        PictureBoxDefinition definition;
-        definition.displayMode = int(DisplayMode::FitCentre);
-        return definition;
-    }
+    static PictureBoxDefinition viewerBox() { return {.displayMode = int(DisplayMode::FitCentre)}; }
 
     PictureBox box_;
 };
@@ -146,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(ReducedDiagrams, CatalogueReductionTest,
                          });
 
 TEST(CataloguePicture, BannerIsDrawnPixelForPixel) {
-    PictureBoxDefinition bannerBox;
-    bannerBox.displayMode = int(DisplayMode::Stretch);
     const ByteBlock banner = byteBlockFromStored(assets::bannerStored());
-    bannerBox.picture.assign(banner.begin(), banner.end());
+    const PictureBoxDefinition bannerBox{
+        .displayMode = int(DisplayMode::Stretch),
+        .picture = std::vector<std::uint8_t>(banner.begin(), banner.end())};
     PictureBox box(bannerBox, QRect(0, 0, 592, 72), nullptr);
     ASSERT_TRUE(box.holdsPicture());
     const QImage grabbed = box.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -59,10 +59,8 @@ TEST(PictureBoxDefinition, VersionAboveTwoIsInvalid) {
 }
 
 TEST(PictureBoxDefinition, EveryShortenedRecordIsInvalid) {
-    PictureBoxDefinition full;
-    full.picture = {1, 2, 3, 4, 5};
-    full.dataSource = "src";
-    full.dataColumn = "col";
+    const PictureBoxDefinition full{
+        .picture = {1, 2, 3, 4, 5}, .dataSource = "src", .dataColumn = "col"};
     const auto bytes = serializePictureBoxDefinition(full);
     ASSERT_TRUE(parsePictureBoxDefinition(bytes));
     for (std::size_t length = 0; length < bytes.size(); ++length) {
@@ -75,14 +73,13 @@ TEST(PictureBoxDefinition, CountBeyondTheRecordIsInvalid) {
 }
 
 TEST(PictureBoxDefinition, SerializedRecordReadsBack) {
-    PictureBoxDefinition banner;
-    banner.version = 2;
-    banner.border = 5;
-    banner.backgroundColor = 0x00123456;
-    banner.displayMode = 1;
-    banner.playAnimation = false;
-    banner.picture = {'B', 'M', 0, 0xFF};
-    banner.dataColumn = "\xC1\xD0"; // "列"
+    const PictureBoxDefinition banner{.version = 2,
+                                      .border = 5,
+                                      .backgroundColor = 0x00123456,
+                                      .displayMode = 1,
+                                      .playAnimation = false,
+                                      .picture = {'B', 'M', 0, 0xFF},
+                                      .dataColumn = "\xC1\xD0"}; // "列"
     const auto parsed = parsePictureBoxDefinition(serializePictureBoxDefinition(banner));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->border, 5);

@@ -41,17 +41,6 @@ class Grab {
     QImage image_;
 };
 
-PictureBoxDefinition definition(int border, std::uint32_t background, int displayMode,
-                                std::vector<std::uint8_t> picture = {}) {
-    PictureBoxDefinition result;
-    result.border = border;
-    result.backgroundColor = background;
-    result.displayMode = displayMode;
-    result.playAnimation = true;
-    result.picture = std::move(picture);
-    return result;
-}
-
 bool anyTimerRunning(const QObject& object) {
     for (const QTimer* timer : object.findChildren<QTimer*>()) {
         if (timer->isActive()) {
@@ -74,7 +63,8 @@ class PictureBoxTest : public testing::Test {
 
 TEST_F(PictureBoxTest, CreatedFromItsDefinition) {
     const auto blue = test::solidBmpFile(20, 10, 0x0000FF);
-    PictureBox& picBox = box(definition(4, 0x000000FF, 2, blue), 100, 60);
+    PictureBox& picBox = box(
+        {.border = 4, .backgroundColor = 0x000000FF, .displayMode = 2, .picture = blue}, 100, 60);
     EXPECT_TRUE(picBox.testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_EQ(picBox.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(picBox.border(), 4);
@@ -96,7 +86,7 @@ TEST_F(PictureBoxTest, CreatedFromItsDefinition) {
 }
 
 TEST_F(PictureBoxTest, FixedRangePropertiesClamp) {
-    PictureBox& picBox = box(definition(0, faceColour, 0), 50, 50);
+    PictureBox& picBox = box({.backgroundColor = faceColour, .displayMode = 0}, 50, 50);
     const struct {
         int written, border, displayMode;
     } cases[] = {{9, 5, 2}, {-1, 0, 0}, {3, 3, 2}, {1, 1, 1}, {7, 5, 2}, {0, 0, 0}};
@@ -122,7 +112,9 @@ class PaintCounter : public QObject {
 };
 
 TEST_F(PictureBoxTest, ANewDisplayModeIsPaintedBeforeTheWriteReturns) {
-    PictureBox& picBox = box(definition(0, faceColour, 0, test::solidBmpFile(4, 4, 0)), 30, 20);
+    PictureBox& picBox = box(
+        {.backgroundColor = faceColour, .displayMode = 0, .picture = test::solidBmpFile(4, 4, 0)},
+        30, 20);
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     QCoreApplication::processEvents();
@@ -135,7 +127,7 @@ TEST_F(PictureBoxTest, ANewDisplayModeIsPaintedBeforeTheWriteReturns) {
 }
 
 TEST_F(PictureBoxTest, BackgroundFillsTheClientArea) {
-    PictureBox& picBox = box(definition(0, faceColour, 0), 30, 20);
+    PictureBox& picBox = box({.backgroundColor = faceColour, .displayMode = 0}, 30, 20);
     EXPECT_EQ(Grab(picBox).at(15, 10), picBox.palette().color(QPalette::Button).rgb());
     picBox.setBackgroundColor(0x0000FF00); // 0x00BBGGRR
     EXPECT_EQ(Grab(picBox).at(15, 10), 0xFF00FF00u);
@@ -146,7 +138,8 @@ TEST_F(PictureBoxTest, BackgroundFillsTheClientArea) {
 
 TEST_F(PictureBoxTest, NoBytesClearTheBox) {
     const auto picture = test::solidBmpFile(4, 4, 0x0000FF);
-    PictureBox& picBox = box(definition(0, 0x000000FF, 0, picture), 30, 20);
+    PictureBox& picBox =
+        box({.backgroundColor = 0x000000FF, .displayMode = 0, .picture = picture}, 30, 20);
     for (ByteBlock nothing : {ByteBlock{}, ByteBlock(picture.data(), 0)}) {
         picBox.setPicture(picture);
         ASSERT_TRUE(picBox.holdsPicture());
@@ -161,7 +154,9 @@ TEST_F(PictureBoxTest, UndecodableBytesLeaveTheBoxEmptyAndReadBackUnchanged) {
     const auto png = test::pngFileStart();
     auto cutBitmap = test::solidBmpFile(8, 8, 0x0000FF);
     cutBitmap.resize(cutBitmap.size() - 10);
-    PictureBox& picBox = box(definition(0, 0x000000FF, 0, test::solidBmpFile(4, 4, 0)), 30, 20);
+    PictureBox& picBox = box(
+        {.backgroundColor = 0x000000FF, .displayMode = 0, .picture = test::solidBmpFile(4, 4, 0)},
+        30, 20);
     for (const auto& bytes : {png, cutBitmap}) {
         picBox.setPicture(bytes);
         EXPECT_FALSE(picBox.holdsPicture());
@@ -172,14 +167,17 @@ TEST_F(PictureBoxTest, UndecodableBytesLeaveTheBoxEmptyAndReadBackUnchanged) {
 
 TEST_F(PictureBoxTest, OwnBytesWrittenBackStayTheSame) {
     const auto picture = test::solidBmpFile(4, 4, 0x00FF00);
-    PictureBox& picBox = box(definition(0, faceColour, 0, picture), 30, 20);
+    PictureBox& picBox =
+        box({.backgroundColor = faceColour, .displayMode = 0, .picture = picture}, 30, 20);
     picBox.setPicture(picBox.picture());
     EXPECT_TRUE(std::ranges::equal(picBox.picture(), picture));
     EXPECT_TRUE(picBox.holdsPicture());
 }
 
 TEST_F(PictureBoxTest, NamingADataSourceEmptiesTheBox) {
-    PictureBox& picBox = box(definition(0, faceColour, 0, test::solidBmpFile(4, 4, 0)), 30, 20);
+    PictureBox& picBox = box(
+        {.backgroundColor = faceColour, .displayMode = 0, .picture = test::solidBmpFile(4, 4, 0)},
+        30, 20);
     picBox.setDataSource("\xB1\xED"); // "表"
     EXPECT_EQ(picBox.dataSource(), "\xB1\xED");
     EXPECT_FALSE(picBox.holdsPicture());
@@ -191,8 +189,10 @@ TEST_F(PictureBoxTest, NamingADataSourceEmptiesTheBox) {
 }
 
 TEST_F(PictureBoxTest, ANewPictureReplacesTheOldOneWhole) {
-    PictureBox& picBox =
-        box(definition(0, 0x00000000, 2, test::solidBmpFile(200, 100, 0xFF0000)), 120, 80);
+    PictureBox& picBox = box({.backgroundColor = 0x00000000,
+                              .displayMode = 2,
+                              .picture = test::solidBmpFile(200, 100, 0xFF0000)},
+                             120, 80);
     picBox.grab(); // the red picture has been shown
     picBox.setPicture(test::solidBmpFile(10, 10, 0x00FF00));
     const Grab grab(picBox);
@@ -208,7 +208,8 @@ TEST_F(PictureBoxTest, ReducedDiagramKeepsItsThinLines) {
     const auto diagram = test::bmpFile(1600, 1200, [](int x, int y) {
         return x % 50 == 25 || y % 40 == 20 ? 0x000000u : 0xFFFFFFu;
     });
-    PictureBox& picBox = box(definition(0, faceColour, 2, diagram), 896, 560);
+    PictureBox& picBox =
+        box({.backgroundColor = faceColour, .displayMode = 2, .picture = diagram}, 896, 560);
     ASSERT_GT(picBox.depth(), 16);
     const Grab grab(picBox);
     for (int x = 25; x < 1600; x += 50) {
@@ -224,7 +225,8 @@ TEST_F(PictureBoxTest, ReducedDiagramKeepsItsThinLines) {
 TEST_F(PictureBoxTest, DrawsAtTheDeviceResolution) {
     const auto checkerboard =
         test::bmpFile(80, 60, [](int x, int y) { return (x + y) % 2 ? 0xFFFFFFu : 0x000000u; });
-    PictureBox& picBox = box(definition(0, faceColour, 2, checkerboard), 40, 30);
+    PictureBox& picBox =
+        box({.backgroundColor = faceColour, .displayMode = 2, .picture = checkerboard}, 40, 30);
     if (picBox.devicePixelRatioF() != 2.0) {
         GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     }
@@ -241,7 +243,8 @@ TEST_F(PictureBoxTest, DrawsAtTheDeviceResolution) {
 TEST_F(PictureBoxTest, TopLeftClipsWhatLiesBeyond) {
     const auto picture = test::bmpFile(
         60, 60, [](int x, int y) { return x < 30 && y < 20 ? 0x0000FFu : 0x00FF00u; });
-    PictureBox& picBox = box(definition(5, 0x000000FF, 0, picture), 40, 30);
+    PictureBox& picBox = box(
+        {.border = 5, .backgroundColor = 0x000000FF, .displayMode = 0, .picture = picture}, 40, 30);
     const Grab grab(picBox);
     EXPECT_EQ(grab.at(0, 0), 0xFF000000u); // the thin line frame
     EXPECT_EQ(grab.at(1, 1), 0xFF0000FFu);
@@ -252,7 +255,9 @@ TEST_F(PictureBoxTest, TopLeftClipsWhatLiesBeyond) {
 
 TEST_F(PictureBoxTest, AutoSizeFitsTheBoxToThePicture) {
     const auto picture = test::solidBmpFile(30, 20, 0x0000FF);
-    PictureBox& picBox = box(definition(1, 0x000000FF, 3, picture), 100, 100);
+    PictureBox& picBox =
+        box({.border = 1, .backgroundColor = 0x000000FF, .displayMode = 3, .picture = picture}, 100,
+            100);
     EXPECT_EQ(picBox.size(), QSize(34, 24));
     EXPECT_EQ(picBox.displayMode(), 3);
     picBox.setPicture(test::solidBmpFile(40, 25, 0x00FF00));
@@ -267,7 +272,9 @@ TEST_F(PictureBoxTest, AutoSizeFitsTheBoxToThePicture) {
 TEST_F(PictureBoxTest, OneImageGifIsStillEvenWithAnimationOn) {
     const std::uint32_t colours[4] = {0xFFFFFF, 0xFF0000, 0x0000FF, 0x00FF00};
     const auto gif = test::gifFile(8, 4, colours, {test::solidGifFrame(8, 4, 2, 10)});
-    PictureBox& picBox = box(definition(0, 0x00000000, 0, gif), 20, 20);
+    PictureBox& picBox = box(
+        {.backgroundColor = 0x00000000, .displayMode = 0, .playAnimation = true, .picture = gif},
+        20, 20);
     EXPECT_TRUE(picBox.holdsPicture());
     EXPECT_FALSE(picBox.isAnimating());
     EXPECT_EQ(Grab(picBox).at(7, 3), 0xFF0000FFu);
@@ -300,7 +307,9 @@ class AnimatedGifTest : public PictureBoxTest {
 };
 
 TEST_F(AnimatedGifTest, PlaysOnFromTheFirstPaintAndStopsForANewPicture) {
-    PictureBox& picBox = box(definition(0, 0x00000000, 2, gif), 20, 20);
+    PictureBox& picBox = box(
+        {.backgroundColor = 0x00000000, .displayMode = 2, .playAnimation = true, .picture = gif},
+        20, 20);
     EXPECT_TRUE(picBox.isAnimating());
     EXPECT_FALSE(anyTimerRunning(picBox));
     EXPECT_EQ(Grab(picBox).at(10, 10), 0xFFFF0000u);
@@ -322,7 +331,9 @@ TEST_F(AnimatedGifTest, PlaysOnFromTheFirstPaintAndStopsForANewPicture) {
 }
 
 TEST_F(AnimatedGifTest, TurningAnimationOffShowsTheFirstImage) {
-    PictureBox& picBox = box(definition(0, 0x00000000, 2, gif), 20, 20);
+    PictureBox& picBox = box(
+        {.backgroundColor = 0x00000000, .displayMode = 2, .playAnimation = true, .picture = gif},
+        20, 20);
     picBox.grab();
     ASSERT_TRUE(passAnimationDelay(picBox));
     ASSERT_EQ(Grab(picBox).at(10, 10), 0xFF0000FFu);
@@ -337,7 +348,8 @@ TEST_F(AnimatedGifTest, TurningAnimationOffShowsTheFirstImage) {
 }
 
 TEST_F(AnimatedGifTest, EveryCutOfTheStreamIsTakenQuietly) {
-    PictureBox& picBox = box(definition(0, 0x00000000, 2, {}), 20, 20);
+    PictureBox& picBox =
+        box({.backgroundColor = 0x00000000, .displayMode = 2, .playAnimation = true}, 20, 20);
     for (std::size_t length = 0; length <= gif.size(); ++length) {
         const ByteBlock cut(gif.data(), length);
         picBox.setPicture(cut);
@@ -348,7 +360,9 @@ TEST_F(AnimatedGifTest, EveryCutOfTheStreamIsTakenQuietly) {
 }
 
 TEST_F(AnimatedGifTest, DestroyingAPlayingBoxLeavesNoTimerBehind) {
-    PictureBox& picBox = box(definition(0, 0x00000000, 2, gif), 20, 20);
+    PictureBox& picBox = box(
+        {.backgroundColor = 0x00000000, .displayMode = 2, .playAnimation = true, .picture = gif},
+        20, 20);
     picBox.grab();
     ASSERT_TRUE(passAnimationDelay(picBox));
     const QPointer<QTimer> timer = animationTimerOf(picBox);
