@@ -3,6 +3,10 @@
 
 namespace korvanta {
 
+// Every byte from 0x80 up, 0x80 and 0xFF too, leads a pair here and takes the byte after it,
+// whatever that is: the edit boxes' numbers are read so, and must stay so. This differs on purpose
+// from the code page's converter, which leads from 0x81 only and reads 0x80 alone as the euro
+// sign (isLeadByte in text/gbk_code_page_table.h).
 std::string foldFullWidth(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());

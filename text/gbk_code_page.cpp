@@ -61,6 +61,8 @@ std::u16string utf16FromGbk(std::string_view gbk) {
         const unsigned byte = static_cast<unsigned char>(gbk[index]);
         const bool hasNext = index + 1 < gbk.size();
         const unsigned next = hasNext ? static_cast<unsigned char>(gbk[index + 1]) : 0;
+        // A lead from 0x81 only: 0x80 alone is the euro sign. Reading a number takes 0x80 as a
+        // lead byte too (calc/full_width_fold.cpp); the difference is meant.
         if (isLeadByte(byte) && hasNext && isTrailByte(next)) {
             text += gbkDoubleByteCharacters[doubleByteIndex(byte, next)];
             index += 2;

@@ -7,7 +7,9 @@
 namespace korvanta {
 
 // GBK's layout: a byte from 0x81 to 0xFE leads a two-byte character, whose second byte is one of
-// 0x40..0x7E and 0x80..0xFE; every other byte is a character of its own.
+// 0x40..0x7E and 0x80..0xFE; every other byte is a character of its own, 0x80 the euro sign.
+// Reading a number folds its text by another rule on purpose, with every byte from 0x80 up a lead
+// byte (foldFullWidth in calc/full_width_fold.cpp).
 inline constexpr unsigned firstLeadByte = 0x81;
 inline constexpr unsigned lastLeadByte = 0xFE;
 inline constexpr unsigned firstTrailByte = 0x40;

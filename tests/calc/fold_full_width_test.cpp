@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "75",
                                "\xB8"
                                "75"},
+                      // 0x80 and 0xFF lead a pair too, unlike in the code page's converter,
+                      // which reads the first as "€５"
+                      FoldCase{"EuroByteLeadsAPair", "\x80\xA3\xB5", "\x80\xA3"},
+                      FoldCase{"LastByteLeadsAPair", "\xFF\xA3\xB5", "\xFF\xA3"},
                       FoldCase{"LeadByteSwallowsNul",
                                "\xA3\x00"
                                "1"s,
