@@ -9,7 +9,6 @@
 # not. Too slow for the test command, it is a step of its own. The committed files are made on
 # Debian 12; on Debian 13, with Qt 6.8, some diagrams and the banner come out otherwise, on every
 # processor alike.
-# Usage: check-assets-reproducible.sh [qemu cpu model...]
 set -euo pipefail
 . "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Usage: ./scripts/setup.sh [program|package|assets|all|windows] [ARCHITECTURE]
+# Usage: ./scripts/setup.sh [program|package|assets|screenshots|all|windows] [ARCHITECTURE]
 # Installs the Debian packages that are missing for what is asked (their names are the same on
 # Debian 12 and 13):
 #   program  building and running the program (./scripts/run.sh)
 #   package  that, and making the Debian package (./scripts/make-deb.sh)
 #   assets   building the asset generator and running it under qemu
 #            (./scripts/check-assets-reproducible.sh)
-#   all      the default: what the program, its package, tests, benchmarks, fuzz targets and
-#            screenshots need (./scripts/test.sh)
+#   screenshots  that, and the virtual desktop, xdotool and ImageMagick that take the screenshots
+#            (./scripts/take-screenshots.sh)
+#   all      the default: what the program, its package, tests, benchmarks and fuzz targets need
+#            (./scripts/test.sh)
 #   windows  building the program and its tests for Windows with mingw-w64, Qt and libjpeg-turbo
 #            built from Debian's sources, and running them under Wine (./scripts/build-windows.sh,
 #            ./scripts/test-windows.sh); Debian 13 only
@@ -26,6 +28,7 @@ program_packages=(
   fonts-wqy-microhei
 )
 packaging_packages=(dpkg-dev file appstream)
+screenshot_packages=(xvfb openbox xdotool imagemagick x11-utils)
 emulation_packages=(qemu-user)
 development_packages=(
   libjpeg-turbo-progs
@@ -60,7 +63,7 @@ cross_packages=(dpkg-dev qemu-user)
 cross_development_packages=(libjpeg-turbo-progs locales-all locales lintian)
 
 usage() {
-  echo "usage: $0 [program|package|assets|all|windows] [ARCHITECTURE]" >&2
+  echo "usage: $0 [program|package|assets|screenshots|all|windows] [ARCHITECTURE]" >&2
   echo "       $0 machine ARCHITECTURE" >&2
   exit 2
 }
@@ -109,6 +112,7 @@ if [ -z "$architecture" ]; then
   program) packages=("${program_packages[@]}") ;;
   package) packages=("${program_packages[@]}" "${packaging_packages[@]}") ;;
   assets) packages=("${program_packages[@]}" "${emulation_packages[@]}") ;;
+  screenshots) packages=("${program_packages[@]}" "${screenshot_packages[@]}") ;;
   all) packages=("${program_packages[@]}" "${packaging_packages[@]}" "${development_packages[@]}") ;;
   windows) packages=("${program_packages[@]}" "${windows_packages[@]}" googletest libgtest-dev
     libxcb1-dev libxcb-xtest0-dev) ;;

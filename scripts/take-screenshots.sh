@@ -13,16 +13,7 @@ docs=$root/docs/images
 . "$root/scripts/lib/virtual_desktop.sh"
 
 install_missing() {
-  local missing=() command package
-  for command in Xvfb:xvfb openbox:openbox xdotool:xdotool import:imagemagick xprop:x11-utils xwininfo:x11-utils; do
-    package=${command#*:}
-    command -v "${command%%:*}" >/dev/null || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "$root/scripts/setup.sh" screenshots
 }
 
 build_program() {
