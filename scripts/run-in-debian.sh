@@ -199,6 +199,12 @@ if [ $this_checkout = yes ]; then
     exit 1
   fi
   mount_into_root "$source_tree" "$clone_in_root" --bind
+  # A worktree's repository lies outside it; git in the root finds it where it is here.
+  git_folder=$(git -C "$source_tree" rev-parse --path-format=absolute --git-common-dir)
+  case $git_folder in
+  "$source_tree"/*) ;;
+  *) mount_into_root "$git_folder" "$git_folder" --bind ;;
+  esac
   echo "Running on this checkout on $name ($(cat "$cached_root/etc/debian_version"))"
 else
   if mountpoint -q "$cached_root$clone_in_root"; then
