@@ -1,5 +1,6 @@
 #include "shell/test_hooks.h"
 
+#include "shell/first_paint_report.h"
 #include "toolkit/form_window.h"
 #include "toolkit/gbk_text.h"
 #include "toolkit/properties.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -31,7 +31,7 @@ void whenLoopRuns(std::function<void()> action) {
                               Qt::QueuedConnection);
 }
 
-// Writes the monotonic clock at the first paint of MainWindow, then ends the process at once.
+// Tells the start-up benchmark of the first paint of MainWindow, which ends the process at once.
 class FirstPaintReport : public QObject {
   public:
     using QObject::QObject;
@@ -39,11 +39,7 @@ class FirstPaintReport : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            // The steady clock is the system's monotonic clock, which the benchmark reads too.
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now);
-            writeUnchanged(stdout, "first paint " + std::to_string(nanoseconds.count()) + "\n");
-            std::_Exit(0);
+            reportFirstPaintAndExit();
         }
         return false;
     }

@@ -10,12 +10,12 @@ namespace korvanta {
 // Hooks of korvanta_hooked, the program as the tests and benchmarks run it in a child process;
 // the program itself has none. They are chosen by words in the environment variable
 // KORVANTA_TEST_HOOKS: "trace" reports the program's routines on standard output, "first-paint"
-// reports the monotonic clock in nanoseconds at MainWindow's first paint and ends the process
-// there, "close-main" closes MainWindow as its close box does once the loop runs, "fatal"
-// addresses a window that is not defined, "out-of-memory" asks for more memory than there is,
-// "memory-inside-qt" has a Qt container grow by memoryInsideQtRequest bytes, which the tests'
-// address-space limit refuses on Linux, and which is more than the 128 TiB address space that a
-// Windows x64 process has.
+// tells the start-up benchmark of MainWindow's first paint and ends the process there
+// (shell/first_paint_report.h), "close-main" closes MainWindow as its close box does once the
+// loop runs, "fatal" addresses a window that is not defined, "out-of-memory" asks for more memory
+// than there is, "memory-inside-qt" has a Qt container grow by memoryInsideQtRequest bytes, which
+// the tests' address-space limit refuses on Linux, and which is more than the 128 TiB address
+// space that a Windows x64 process has.
 //
 // Above the largest object size of the C library on every word size, so that any machine refuses
 // it; kept from the compiler's sight where it is used, or it would warn of the size.

@@ -1,5 +1,8 @@
 // The same widgets as the main window, built by hand with plain Qt: the yardstick for the
 // program's start-up time and memory.
+#include "bench/startup/baseline_look.h"
+#include "shell/first_paint_report.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,21 +11,12 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <cstdio>
-#include <ctime>
 
 namespace {
 
 class Window : public QWidget {
   protected:
-    void paintEvent(QPaintEvent*) override {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first paint %lld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
-        std::_Exit(0);
-    }
+    void paintEvent(QPaintEvent*) override { korvanta::reportFirstPaintAndExit(); }
 };
 
 QLineEdit* editBox(QWidget* parent, QRect geometry) {
@@ -42,9 +36,7 @@ QLabel* label(QWidget* parent, QRect geometry, const char* text) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    takeTheProgramsLook();
 
     Window window;
     window.setWindowTitle(QStringLiteral("Korvanta V1.0  BY:Tessmir"));
