@@ -8,9 +8,9 @@
 # on this checkout. Needs root, or sudo, for the packages it installs.
 #
 # The build is Release, with the build folders mapped (-ffile-prefix-map) and no link time, so that
-# the same commit gives the same bytes; without the benchmarks, the packaging folder (it runs a
-# program of the build while building) and the test areas of the Linux desktop, installation and
-# package.
+# the same commit gives the same bytes; with the start-up benchmark alone of the benchmarks
+# (./scripts/bench-windows.sh runs it), without the packaging folder (it runs a program of the
+# build while building) and the test areas of the Linux desktop, installation and package.
 set -euo pipefail
 . "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,6 +29,6 @@ prefix_list=$(
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
   -DKORVANTA_WINDOWS_PREFIXES="$prefix_list" -DKORVANTA_MAP_BUILD_PATHS=ON \
-  -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_TEST_AREAS_LEFT_OUT="desktop;install;package" \
+  -DKORVANTA_BUILD_BENCHMARKS=ON -DKORVANTA_TEST_AREAS_LEFT_OUT="desktop;install;package" \
   >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
