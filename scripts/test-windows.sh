@@ -26,33 +26,8 @@ part "$root/scripts/build-windows.sh"
 # shellcheck source=scripts/windows/wine-environment.sh
 . "$root/scripts/windows/wine-environment.sh" "$build"
 
-server=
-stop_wine() {
-  local status=$?
-  trap - EXIT
-  wineserver -k 2>/dev/null || true
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  stop_virtual_desktop
-  exit "$status"
-}
-trap stop_wine EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-# One Wine server for a run of tests; Wine's own services start with the first program and stay:
-# started here, away from ctest, they hold none of the pipes through which ctest reads a test's
-# output.
-start_wine() {
-  wineserver --foreground --persistent &
-  server=$!
-  wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
-}
-
-stop_wine_server() {
-  wineserver -k
-  wait "$server" || true
-  server=
-}
+# shellcheck source=scripts/windows/wine-server.sh
+. "$root/scripts/windows/wine-server.sh"
 
 # Each GoogleTest program is one test of ctest here: the tests inside it, counted from its output.
 count_google_tests() {
