@@ -38,6 +38,13 @@ inline void appendText(Bytes& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
+inline void writeLittleEndian32At(Bytes& out, std::size_t position, std::uint32_t value) {
+    out[position] = std::uint8_t(value);
+    out[position + 1] = std::uint8_t(value >> 8);
+    out[position + 2] = std::uint8_t(value >> 16);
+    out[position + 3] = std::uint8_t(value >> 24);
+}
+
 inline void writeBigEndian32At(Bytes& out, std::size_t position, std::uint32_t value) {
     out[position] = std::uint8_t(value >> 24);
     out[position + 1] = std::uint8_t(value >> 16);

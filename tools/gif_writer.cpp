@@ -1,5 +1,7 @@
 #include "tools/gif_writer.h"
 
+#include "tools/gif_code_writer.h"
+
 #include <stdexcept>
 #include <unordered_map>
 
@@ -12,70 +14,13 @@ constexpr unsigned clearCode = 1u << minimumCodeSize;
 constexpr unsigned endCode = clearCode + 1;
 constexpr unsigned maximumCodes = 4096;
 
-class BitPacker {
-  public:
-    void put(unsigned code, unsigned bits) {
-        pending_ |= std::uint32_t(code) << pendingBits_;
-        pendingBits_ += bits;
-        while (pendingBits_ >= 8) {
-            bytes_.push_back(std::uint8_t(pending_));
-            pending_ >>= 8;
-            pendingBits_ -= 8;
-        }
-    }
-    Bytes finish() {
-        if (pendingBits_ > 0) {
-            bytes_.push_back(std::uint8_t(pending_));
-        }
-        return std::move(bytes_);
-    }
-
-  private:
-    Bytes bytes_;
-    std::uint32_t pending_ = 0;
-    unsigned pendingBits_ = 0;
-};
-
-// Writes codes at the width a decoder reads them: the decoder adds one dictionary entry for
-// every code after the first since a clear, and widens its codes when its dictionary fills the
-// current width.
-class CodeWriter {
-  public:
-    void clear() {
-        packer_.put(clearCode, width_);
-        width_ = minimumCodeSize + 1;
-        decoderEntries_ = endCode + 1;
-        codesSinceClear_ = 0;
-    }
-    void code(unsigned value) {
-        packer_.put(value, width_);
-        if (codesSinceClear_ > 0 && decoderEntries_ < maximumCodes) {
-            ++decoderEntries_;
-        }
-        ++codesSinceClear_;
-        if (decoderEntries_ == (1u << width_) && width_ < 12) {
-            ++width_;
-        }
-    }
-    Bytes end() {
-        packer_.put(endCode, width_);
-        return packer_.finish();
-    }
-
-  private:
-    BitPacker packer_;
-    unsigned width_ = minimumCodeSize + 1;
-    unsigned decoderEntries_ = endCode + 1;
-    unsigned codesSinceClear_ = 0;
-};
-
 } // namespace
 
 Bytes compressLzw(const std::vector<std::uint8_t>& indices, unsigned dictionaryLimit) {
     if (dictionaryLimit <= endCode + 1 || dictionaryLimit > maximumCodes) {
         throw std::invalid_argument("LZW dictionary limit out of range");
     }
-    CodeWriter writer;
+    GifCodeWriter writer(minimumCodeSize);
     writer.clear();
     if (indices.empty()) {
         return writer.end();

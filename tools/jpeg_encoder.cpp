@@ -1,12 +1,10 @@
 #include "tools/jpeg_encoder.h"
 
+#include "tools/jpeg_compressor.h"
+
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
-
-#include <jpeglib.h>
 
 namespace korvanta::tools {
 
@@ -34,12 +32,14 @@ void applyLayout(jpeg_compress_struct& cinfo, const JpegLayout& layout) {
     cinfo.density_unit = std::uint8_t(layout.densityUnit);
     cinfo.X_density = std::uint16_t(layout.density);
     cinfo.Y_density = std::uint16_t(layout.density);
-    const int lumaFactor = layout.chromaSubsampled ? 2 : 1;
-    cinfo.comp_info[0].h_samp_factor = lumaFactor;
-    cinfo.comp_info[0].v_samp_factor = lumaFactor;
-    for (int component = 1; component < 3; ++component) {
-        cinfo.comp_info[component].h_samp_factor = 1;
-        cinfo.comp_info[component].v_samp_factor = 1;
+    if (cinfo.num_components == 3) {
+        const int lumaFactor = layout.chromaSubsampled ? 2 : 1;
+        cinfo.comp_info[0].h_samp_factor = lumaFactor;
+        cinfo.comp_info[0].v_samp_factor = lumaFactor;
+        for (int component = 1; component < 3; ++component) {
+            cinfo.comp_info[component].h_samp_factor = 1;
+            cinfo.comp_info[component].v_samp_factor = 1;
+        }
     }
     cinfo.restart_interval = layout.restartInterval;
     cinfo.write_Adobe_marker = layout.adobeMarker ? TRUE : FALSE;
@@ -106,21 +106,20 @@ JpegQuantisation scaledQuantisation(int scalePercent, int finerEntries) {
     return tables;
 }
 
-Bytes encodeJpeg(const RgbImage& image, const JpegLayout& layout,
+Bytes encodeJpeg(const JpegSamples& samples, const JpegLayout& layout,
                  const JpegQuantisation& quantisation) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-
-    unsigned char* buffer = nullptr;
-    unsigned long bufferSize = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &bufferSize);
-
-    cinfo.image_width = JDIMENSION(image.width);
-    cinfo.image_height = JDIMENSION(image.height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
+    const std::size_t rowBytes = std::size_t(samples.width) * std::size_t(samples.components);
+    if (samples.width < 0 || samples.height < 0 ||
+        (samples.components != 1 && samples.components != 3) ||
+        samples.samples.size() != rowBytes * std::size_t(samples.height)) {
+        throw std::invalid_argument("JPEG samples do not match their size");
+    }
+    JpegCompressor compressor;
+    jpeg_compress_struct& cinfo = compressor.info();
+    cinfo.image_width = JDIMENSION(samples.width);
+    cinfo.image_height = JDIMENSION(samples.height);
+    cinfo.input_components = samples.components;
+    cinfo.in_color_space = samples.components == 3 ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&cinfo);
     applyQuantisation(cinfo, quantisation);
     applyLayout(cinfo, layout);
@@ -130,17 +129,19 @@ Bytes encodeJpeg(const RgbImage& image, const JpegLayout& layout,
         jpeg_write_marker(&cinfo, marker.code, marker.payload.data(),
                           unsigned(marker.payload.size()));
     }
-    const std::size_t rowBytes = std::size_t(image.width) * 3;
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.rgb.data() + cinfo.next_scanline * rowBytes);
+        JSAMPROW row =
+            const_cast<JSAMPROW>(samples.samples.data() + cinfo.next_scanline * rowBytes);
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-
-    Bytes jpeg(buffer, buffer + bufferSize);
-    std::free(buffer);
+    Bytes jpeg = compressor.take();
     return layout.tablesGrouped ? groupTableSegments(jpeg) : jpeg;
+}
+
+Bytes encodeJpeg(const RgbImage& image, const JpegLayout& layout,
+                 const JpegQuantisation& quantisation) {
+    return encodeJpeg(JpegSamples{image.width, image.height, 3, image.rgb}, layout, quantisation);
 }
 
 Bytes groupTableSegments(const Bytes& jpeg) {

@@ -4,6 +4,7 @@
 #include "tools/raster_images.h"
 
 #include <array>
+#include <span>
 
 namespace korvanta::tools {
 
@@ -30,7 +31,20 @@ using JpegQuantisation = std::array<unsigned, 128>;
 // of chroma) one step finer: small steps in finerEntries give small steps in the file length.
 JpegQuantisation scaledQuantisation(int scalePercent, int finerEntries);
 
-// A baseline, Huffman-coded JPEG file of three YCbCr components with the standard Huffman tables.
+// Samples as the encoder takes them: interleaved, rows top first, three components (red, green,
+// blue) or one (grey).
+struct JpegSamples {
+    int width = 0;
+    int height = 0;
+    int components = 3;
+    std::span<const std::uint8_t> samples;
+};
+
+// A baseline, Huffman-coded JPEG file with the standard Huffman tables: three YCbCr components
+// from RGB samples, or one from grey samples (the luma table; the chroma layout does not apply).
+// Throws std::runtime_error with libjpeg's message when it refuses the samples or the layout.
+Bytes encodeJpeg(const JpegSamples& samples, const JpegLayout& layout,
+                 const JpegQuantisation& quantisation);
 Bytes encodeJpeg(const RgbImage& image, const JpegLayout& layout,
                  const JpegQuantisation& quantisation);
 

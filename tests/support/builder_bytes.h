@@ -1,22 +1,17 @@
 #pragma once
 
 #include "tests/support/picture_builders.h"
+#include "tools/byte_output.h"
 
 #include <cstdint>
 #include <vector>
 
-// Byte-level helpers shared by the file builders.
+// Byte-level helpers of the file builders; numbers go out through the asset writers' own.
 namespace korvanta::builders {
 
-inline void put16(Bytes& out, unsigned value) {
-    out.push_back(std::uint8_t(value));
-    out.push_back(std::uint8_t(value >> 8));
-}
-
-inline void put32(Bytes& out, std::uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
+using tools::appendLittleEndian16;
+using tools::appendLittleEndian32;
+using tools::writeLittleEndian32At;
 
 inline void putBgrx(Bytes& out, std::uint32_t rgb) {
     out.push_back(std::uint8_t(rgb));
@@ -31,7 +26,8 @@ inline void padTo4(Bytes& row) {
     }
 }
 
-// One stored row of a bitmap, padded to 4 bytes.
+// One stored row of a bitmap, padded to 4 bytes. The builders keep their own rows: they write every
+// depth the decoders read, 1 to 32 bits, where the asset writers write 8 and 24 bits only.
 inline Bytes bitmapRow(const std::vector<std::uint32_t>& pixels, int width, int y,
                        int bitsPerPixel) {
     Bytes row;
@@ -75,30 +71,5 @@ inline Bytes maskRow(const std::vector<bool>& mask, int width, int y) {
     padTo4(row);
     return row;
 }
-
-// Codes packed least significant bit first, as GIF data holds them.
-class BitWriter {
-  public:
-    void write(unsigned code, unsigned size) {
-        accumulated_ |= std::uint64_t(code) << bits_;
-        bits_ += size;
-        while (bits_ >= 8) {
-            bytes_.push_back(std::uint8_t(accumulated_));
-            accumulated_ >>= 8;
-            bits_ -= 8;
-        }
-    }
-    Bytes finish() {
-        if (bits_ > 0) {
-            bytes_.push_back(std::uint8_t(accumulated_));
-        }
-        return bytes_;
-    }
-
-  private:
-    Bytes bytes_;
-    std::uint64_t accumulated_ = 0;
-    unsigned bits_ = 0;
-};
 
 } // namespace korvanta::builders

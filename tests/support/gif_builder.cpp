@@ -1,6 +1,7 @@
 #include "tests/support/picture_builders.h"
 
 #include "tests/support/builder_bytes.h"
+#include "tools/gif_code_writer.h"
 
 #include <map>
 
@@ -9,8 +10,8 @@ namespace korvanta::builders {
 GifWriter& GifWriter::header(int width, int height, int globalColours, int background,
                              const char* signature) {
     bytes_.assign(signature, signature + 6);
-    put16(bytes_, unsigned(width));
-    put16(bytes_, unsigned(height));
+    appendLittleEndian16(bytes_, unsigned(width));
+    appendLittleEndian16(bytes_, unsigned(height));
     int sizeBits = 0;
     while (globalColours > (2 << sizeBits)) {
         ++sizeBits;
@@ -46,7 +47,7 @@ GifWriter& GifWriter::graphicControl(int disposal, bool transparent, int transpa
                                      int delay) {
     bytes_.insert(bytes_.end(), {0x21, 0xF9, 4});
     bytes_.push_back(std::uint8_t(disposal << 2 | (transparent ? 1 : 0)));
-    put16(bytes_, unsigned(delay));
+    appendLittleEndian16(bytes_, unsigned(delay));
     bytes_.push_back(std::uint8_t(transparentIndex));
     bytes_.push_back(0);
     return *this;
@@ -61,10 +62,10 @@ GifWriter& GifWriter::extension(std::uint8_t label, const Bytes& payload) {
 
 GifWriter& GifWriter::image(const Image& image) {
     bytes_.push_back(0x2C);
-    put16(bytes_, unsigned(image.left));
-    put16(bytes_, unsigned(image.top));
-    put16(bytes_, unsigned(image.width));
-    put16(bytes_, unsigned(image.height));
+    appendLittleEndian16(bytes_, unsigned(image.left));
+    appendLittleEndian16(bytes_, unsigned(image.top));
+    appendLittleEndian16(bytes_, unsigned(image.width));
+    appendLittleEndian16(bytes_, unsigned(image.height));
     int sizeBits = 0;
     while (image.localColours > (2 << sizeBits)) {
         ++sizeBits;
@@ -94,10 +95,10 @@ GifWriter& GifWriter::image(const Image& image) {
 GifWriter& GifWriter::rawImage(int width, int height, int minimumCodeSize, const Bytes& codes,
                                std::uint8_t flags) {
     bytes_.push_back(0x2C);
-    put16(bytes_, 0);
-    put16(bytes_, 0);
-    put16(bytes_, unsigned(width));
-    put16(bytes_, unsigned(height));
+    appendLittleEndian16(bytes_, 0);
+    appendLittleEndian16(bytes_, 0);
+    appendLittleEndian16(bytes_, unsigned(width));
+    appendLittleEndian16(bytes_, unsigned(height));
     bytes_.push_back(flags);
     bytes_.push_back(std::uint8_t(minimumCodeSize));
     subBlocks(codes);
@@ -113,18 +114,18 @@ GifWriter& GifWriter::trailer() {
     return byte(0x3B);
 }
 
+// The dictionary is the builder's own, not the asset writer's compressLzw: a test chooses the code
+// size and whether a full dictionary is cleared at once or kept, where the asset writer always
+// writes 8-bit codes and clears one code after its limit.
 Bytes lzwEncode(const std::vector<std::uint8_t>& indexes, int minimumCodeSize, bool clearWhenFull) {
     const unsigned clearCode = 1u << minimumCodeSize;
-    const unsigned endCode = clearCode + 1;
-    BitWriter writer;
-    unsigned codeSize = minimumCodeSize + 1;
+    tools::GifCodeWriter writer{unsigned(minimumCodeSize)};
+    writer.clear();
+    if (indexes.empty()) {
+        return writer.end();
+    }
     unsigned nextCode = clearCode + 2;
     std::map<std::pair<unsigned, std::uint8_t>, unsigned> table;
-    writer.write(clearCode, codeSize);
-    if (indexes.empty()) {
-        writer.write(endCode, codeSize);
-        return writer.finish();
-    }
     unsigned prefix = indexes[0];
     for (std::size_t i = 1; i < indexes.size(); ++i) {
         const auto found = table.find({prefix, indexes[i]});
@@ -132,38 +133,27 @@ Bytes lzwEncode(const std::vector<std::uint8_t>& indexes, int minimumCodeSize, b
             prefix = found->second;
             continue;
         }
-        writer.write(prefix, codeSize);
+        writer.code(prefix);
         if (nextCode < 4096) {
             table[{prefix, indexes[i]}] = nextCode++;
-            if (nextCode > (1u << codeSize) && codeSize < 12) {
-                ++codeSize;
-            }
         }
         if (nextCode == 4096 && clearWhenFull) {
-            writer.write(clearCode, codeSize);
+            writer.clear();
             table.clear();
             nextCode = clearCode + 2;
-            codeSize = minimumCodeSize + 1;
         }
         prefix = indexes[i];
     }
-    writer.write(prefix, codeSize);
-    if (nextCode < 4096) {
-        ++nextCode;
-        if (nextCode > (1u << codeSize) && codeSize < 12) {
-            ++codeSize;
-        }
-    }
-    writer.write(endCode, codeSize);
-    return writer.finish();
+    writer.code(prefix);
+    return writer.end();
 }
 
 Bytes packCodes(const std::vector<std::pair<unsigned, unsigned>>& codesAndSizes) {
-    BitWriter writer;
+    tools::LsbBitPacker packer;
     for (const auto& [code, size] : codesAndSizes) {
-        writer.write(code, size);
+        packer.put(code, size);
     }
-    return writer.finish();
+    return packer.finish();
 }
 
 } // namespace korvanta::builders

@@ -6,19 +6,19 @@ namespace korvanta::builders {
 
 Bytes makeIconFile(int type, const std::vector<IconEntry>& entries) {
     Bytes out;
-    put16(out, 0);
-    put16(out, unsigned(type));
-    put16(out, unsigned(entries.size()));
+    appendLittleEndian16(out, 0);
+    appendLittleEndian16(out, unsigned(type));
+    appendLittleEndian16(out, unsigned(entries.size()));
     std::uint32_t offset = 6 + 16 * std::uint32_t(entries.size());
     for (const IconEntry& entry : entries) {
         out.push_back(std::uint8_t(entry.directoryWidth));
         out.push_back(std::uint8_t(entry.directoryWidth));
         out.push_back(std::uint8_t(entry.directoryColours));
         out.push_back(0);
-        put16(out, 1);
-        put16(out, 32);
-        put32(out, std::uint32_t(entry.image.size()));
-        put32(out, offset);
+        appendLittleEndian16(out, 1);
+        appendLittleEndian16(out, 32);
+        appendLittleEndian32(out, std::uint32_t(entry.image.size()));
+        appendLittleEndian32(out, offset);
         offset += std::uint32_t(entry.image.size());
     }
     for (const IconEntry& entry : entries) {
@@ -29,17 +29,17 @@ Bytes makeIconFile(int type, const std::vector<IconEntry>& entries) {
 
 Bytes makeIconBitmap(const IconBitmapLayout& bitmap) {
     Bytes out;
-    put32(out, 40);
-    put32(out, std::uint32_t(bitmap.width));
-    put32(out, std::uint32_t(bitmap.height * 2));
-    put16(out, 1);
-    put16(out, unsigned(bitmap.bitsPerPixel));
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, std::uint32_t(bitmap.colourTable.size()));
-    put32(out, 0);
+    appendLittleEndian32(out, 40);
+    appendLittleEndian32(out, std::uint32_t(bitmap.width));
+    appendLittleEndian32(out, std::uint32_t(bitmap.height * 2));
+    appendLittleEndian16(out, 1);
+    appendLittleEndian16(out, unsigned(bitmap.bitsPerPixel));
+    appendLittleEndian32(out, 0);
+    appendLittleEndian32(out, 0);
+    appendLittleEndian32(out, 0);
+    appendLittleEndian32(out, 0);
+    appendLittleEndian32(out, std::uint32_t(bitmap.colourTable.size()));
+    appendLittleEndian32(out, 0);
     for (std::uint32_t colour : bitmap.colourTable) {
         putBgrx(out, colour);
     }

@@ -1,8 +1,10 @@
 #include "tests/support/picture_builders.h"
 
+#include "tests/support/jpeg_structure.h"
+#include "tools/jpeg_encoder.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include <jpeglib.h>
@@ -35,56 +37,28 @@ std::vector<std::uint8_t> testCard(int width, int height, int components) {
 }
 
 Bytes encodeJpeg(const JpegSettings& settings) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    errors.error_exit = silentErrorExit;
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(settings.width);
-    info.image_height = JDIMENSION(settings.height);
-    info.input_components = settings.components;
-    info.in_color_space = settings.components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, settings.quality, TRUE);
-    if (settings.components == 3 && settings.fullChroma) {
-        info.comp_info[0].h_samp_factor = 1;
-        info.comp_info[0].v_samp_factor = 1;
-    }
-    info.restart_interval = JDIMENSION(settings.restartInterval);
-    jpeg_start_compress(&info, TRUE);
-    const std::size_t stride = std::size_t(settings.width) * settings.components;
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPLE*>(&settings.samples[info.next_scanline * stride]);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes out(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return out;
+    tools::JpegLayout layout;
+    layout.chromaSubsampled = !settings.fullChroma;
+    layout.restartInterval = unsigned(settings.restartInterval);
+    return tools::encodeJpeg(
+        tools::JpegSamples{settings.width, settings.height, settings.components, settings.samples},
+        layout, tools::scaledQuantisation(jpeg_quality_scaling(settings.quality), 0));
 }
 
 Bytes jpegTablesOnly() {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    errors.error_exit = silentErrorExit;
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 8;
-    info.image_height = 8;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_write_tables(&info);
-    Bytes out(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
+    const Bytes file = encodeJpeg({8, 8, 3, testCard(8, 8, 3), 75});
+    const test::JpegStructure structure = test::readJpegStructure(file).value();
+    Bytes out{0xFF, 0xD8};
+    for (const test::JpegSegment& segment : structure.segments) {
+        if (segment.marker == 0xDB || segment.marker == 0xC4) {
+            out.push_back(0xFF);
+            out.push_back(std::uint8_t(segment.marker));
+            tools::appendBigEndian16(out, unsigned(segment.payload.size() + 2));
+            out.insert(out.end(), segment.payload.begin(), segment.payload.end());
+        }
+    }
+    out.push_back(0xFF);
+    out.push_back(0xD9);
     return out;
 }
 

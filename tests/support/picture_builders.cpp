@@ -2,7 +2,7 @@
 
 #include "tests/support/builder_bytes.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace korvanta::builders {
 
@@ -23,20 +23,20 @@ Bytes makeBmp(const BmpLayout& bitmap) {
     const std::uint32_t naturalOffset = 54 + std::uint32_t(bitmap.colourTable.size()) * 4;
     const std::uint32_t offset = bitmap.dataOffset.value_or(naturalOffset);
     Bytes out{'B', 'M'};
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, offset);
-    put32(out, 40);
-    put32(out, std::uint32_t(bitmap.width));
-    put32(out, std::uint32_t(bitmap.height));
-    put16(out, 1);
-    put16(out, unsigned(bitmap.bitsPerPixel));
-    put32(out, bitmap.compression);
-    put32(out, 0);
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, bitmap.coloursUsed);
-    put32(out, 0);
+    appendLittleEndian32(out, 0);
+    appendLittleEndian32(out, 0);
+    appendLittleEndian32(out, offset);
+    appendLittleEndian32(out, 40);
+    appendLittleEndian32(out, std::uint32_t(bitmap.width));
+    appendLittleEndian32(out, std::uint32_t(bitmap.height));
+    appendLittleEndian16(out, 1);
+    appendLittleEndian16(out, unsigned(bitmap.bitsPerPixel));
+    appendLittleEndian32(out, bitmap.compression);
+    appendLittleEndian32(out, 0);
+    appendLittleEndian32(out, 2835);
+    appendLittleEndian32(out, 2835);
+    appendLittleEndian32(out, bitmap.coloursUsed);
+    appendLittleEndian32(out, 0);
     for (std::uint32_t colour : bitmap.colourTable) {
         putBgrx(out, colour);
     }
@@ -46,8 +46,7 @@ Bytes makeBmp(const BmpLayout& bitmap) {
         const Bytes row = bitmapRow(bitmap.pixels, bitmap.width, y, bitmap.bitsPerPixel);
         out.insert(out.end(), row.begin(), row.end());
     }
-    const std::size_t fileSize = out.size();
-    std::memcpy(&out[2], &fileSize, 4);
+    writeLittleEndian32At(out, 2, std::uint32_t(out.size()));
     return out;
 }
 

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
-// Small writers of picture files for tests, seeds and benchmarks.
+// Small writers of picture files for tests, seeds and benchmarks. They share the asset writers'
+// byte output, bit packing and JPEG encoder (tools/); the file layouts are their own, since a test
+// sets the fields the asset writers fix, to make unusual and broken files.
 namespace korvanta::builders {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -16,6 +18,8 @@ using Bytes = std::vector<std::uint8_t>;
 // 0xRRGGBB of pixel (x, y) of a decoded Rgb24 or Rgba32 picture (alpha left out).
 std::uint32_t rgbAt(const Picture& picture, int x, int y);
 
+// Any depth, compression field, colour count and pixel offset, where tools/bmp_writer writes the
+// two bitmaps the program ships.
 struct BmpLayout {
     BmpLayout(int width, int height, int bitsPerPixel, std::vector<std::uint32_t> colourTable,
               std::vector<std::uint32_t> pixels, std::uint32_t coloursUsed = 0)
@@ -36,7 +40,8 @@ Bytes makeBmp(const BmpLayout& bitmap);
 // The colour of palette index i in the files the builders write.
 std::uint32_t sampleColour(int index);
 
-// GIF streams block by block.
+// GIF streams block by block, in any order, with local tables, interlace, any code size and raw
+// code bytes, where tools/gif_writer writes one fixed layout.
 class GifWriter {
   public:
     GifWriter& header(int width, int height, int globalColours, int background = 0,
@@ -88,6 +93,7 @@ struct JpegSettings {
     bool fullChroma = false; // 4:4:4 instead of 4:2:0
     int restartInterval = 0; // in MCUs
 };
+// Through the asset writers' encoder, with libjpeg's tables for the quality.
 Bytes encodeJpeg(const JpegSettings& settings);
 // Only the quantisation and Huffman tables, no image.
 Bytes jpegTablesOnly();
@@ -103,6 +109,8 @@ struct RgbImage {
 // Decodes with libjpeg directly from memory, grey expanded to RGB.
 std::optional<RgbImage> referenceJpegDecode(const Bytes& jpeg);
 
+// The directory may claim a size and colour count its image does not have, and images are given
+// as bytes of any depth, with or without a mask, where tools/ico_writer writes 32-bit images only.
 struct IconEntry {
     int directoryWidth = 32;
     int directoryColours = 0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -260,6 +261,24 @@ TEST(JpegEncoder, GroupedTablesFormOneSegmentEach) {
     const std::optional<Picture> picture = decodePicture(file);
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->width, 96);
+}
+
+TEST(JpegEncoder, RefusesSamplesItCannotEncodeAndGoesOn) {
+    const tools::JpegQuantisation quantisation = tools::scaledQuantisation(50, 0);
+    const std::vector<std::uint8_t> samples(4 * 4 * 3, 128);
+    const auto encode = [&](int width, int height, int components, std::size_t count) {
+        return tools::encodeJpeg(
+            tools::JpegSamples{width, height, components, std::span(samples).first(count)},
+            tools::JpegLayout{}, quantisation);
+    };
+    EXPECT_THROW(encode(4, 4, 3, samples.size() - 1), std::invalid_argument);
+    EXPECT_THROW(encode(4, 6, 2, samples.size()), std::invalid_argument);
+    // libjpeg's own refusal, which would otherwise end the process.
+    EXPECT_THROW(encode(0, 0, 3, 0), std::runtime_error);
+    const std::optional<Picture> grey = decodePicture(encode(8, 6, 1, samples.size()));
+    ASSERT_TRUE(grey.has_value());
+    EXPECT_EQ(grey->width, 8);
+    EXPECT_EQ(grey->height, 6);
 }
 
 TEST(JpegEncoder, RejectsAFileWithoutAScanWhenGrouping) {
