@@ -3,6 +3,7 @@
 // the program closed by its close box. What counts is what the person reads and sees: the text a
 // paste gives, the picture on the screen, the program's end. The program is the Linux build, or
 // the Windows build under Wine when the build is given one.
+#include "tests/desktop/client_area_settled.h"
 #include "tests/desktop/linux_program.h"
 #include "tests/desktop/main_window_points.h"
 #include "tests/desktop/viewer_window_points.h"
@@ -111,7 +112,8 @@ class TypicalRun : public testing::TestWithParam<DesktopRun> {
         // The program makes its client area fit the frame once it has seen the frame; a click
         // before then could land where the window no longer is.
         if (!program_->framedByTheWindowManager()) {
-            ASSERT_TRUE(clientAreaSettled(*main_)) << "the main window keeps changing its place";
+            ASSERT_TRUE(clientAreaSettled(*x_, *main_, patience_.answer))
+                << "the main window keeps changing its place";
             return;
         }
         Rect outer;
@@ -133,23 +135,6 @@ class TypicalRun : public testing::TestWithParam<DesktopRun> {
         }
         x_.reset();
         desktop_.reset();
-    }
-
-    // The client area has stood still for a second. Wine answers the pings of the window manager
-    // alone, so it cannot be asked whether it has caught up.
-    bool clientAreaSettled(WindowId window) {
-        Rect last = x_->clientArea(window);
-        auto since = std::chrono::steady_clock::now();
-        return eventually(
-            [&] {
-                const auto now = std::chrono::steady_clock::now();
-                if (const Rect area = x_->clientArea(window); !(area == last)) {
-                    last = area;
-                    since = now;
-                }
-                return now - since >= std::chrono::seconds(1);
-            },
-            patience_.answer);
     }
 
     void pointAt(WindowId window, ClientPoint point) {
