@@ -16,6 +16,11 @@ void WineProgram::start(const VirtualDesktop& desktop) {
     startChild(process_, "wine", {exePath_}, environment_);
 }
 
+void WineProgram::startBeside(QProcess& process, const QString& exePath,
+                              const QStringList& arguments) {
+    startChild(process, "wine", QStringList{exePath} + arguments, environment_);
+}
+
 // wineserver -k ends what still runs in the prefix and the server itself. It is asked even when the
 // test's own server is gone: a wine that came before that server was ready starts one of its own.
 void WineProgram::end() {

@@ -3,6 +3,7 @@
 #include "tests/desktop/program_under_test.h"
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 namespace korvanta::desktop {
@@ -17,6 +18,9 @@ class WineProgram final : public ProgramUnderTest {
 
     void start(const VirtualDesktop& desktop) override;
     void end() override;
+    // Starts another Windows program beside it, once it has started: in its prefix, under its
+    // Wine server, ended with it.
+    void startBeside(QProcess& process, const QString& exePath, const QStringList& arguments);
     Patience patience() const override;
     bool framedByTheWindowManager() const override { return false; }
 
