@@ -61,9 +61,15 @@ stop_wine_server
 stop_virtual_desktop
 
 # The program in real windows, driven as a person drives it by the desktop tests of the Linux
-# build, each with a desktop and a Wine server of its own.
+# build, each with a desktop and a Wine server of its own; then what a Windows screen reader is
+# told of it, read through UI Automation by the client of the Windows build, timed on its own.
 cmake -S "$root" -B "$desktop_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_CHECKED_TEST_LIBRARIES=OFF -DKORVANTA_DEBUG_INFO=OFF \
-  -DKORVANTA_WINDOWS_PROGRAM="$build/korvanta.exe" >/dev/null
+  -DKORVANTA_WINDOWS_PROGRAM="$build/korvanta.exe" \
+  -DKORVANTA_WINDOWS_UIA_CLIENT="$build/tests/windows/uia_client.exe" >/dev/null
 part cmake --build "$desktop_build" --parallel "$(nproc)" --target desktop_wine_tests
-part ctest --test-dir "$desktop_build" --output-on-failure --label-regex wine
+screen_reader_tests='^desktop\.WindowsScreenReader\.'
+part ctest --test-dir "$desktop_build" --output-on-failure --label-regex wine \
+  --exclude-regex "$screen_reader_tests"
+part ctest --test-dir "$desktop_build" --output-on-failure --label-regex wine \
+  --tests-regex "$screen_reader_tests"
