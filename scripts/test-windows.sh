@@ -4,9 +4,10 @@
 # every test of the Windows build on Qt's offscreen platform, then the windows as Windows reports
 # them, the program as the release zip holds it and as its installer installs it
 # (./scripts/make-windows-release.sh), in real windows on a virtual X desktop, then the program
-# driven by the desktop tests of the Linux build (their "wine" label). Like the build, it runs in
-# the Debian 13 root of ./scripts/run-in-debian.sh when this machine has another release. Needs
-# root, or sudo, for the packages it installs.
+# driven by the desktop tests of the Linux build (their "wine" label), and what a Windows screen
+# reader is told of it, read through UI Automation (docs/windows-screen-readers.md). Like the
+# build, it runs in the Debian 13 root of ./scripts/run-in-debian.sh when this machine has another
+# release. Needs root, or sudo, for the packages it installs.
 #
 # Wine keeps its prefix in build-windows/wine and one server for the whole run, which is ended by
 # its process id at the end, as is every Wine process of the prefix.
