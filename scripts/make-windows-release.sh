@@ -6,6 +6,8 @@
 #                                       unpacked: the program, stripped, the DLLs and Qt plugins it
 #                                       loads and nothing more, its licence and the licences and
 #                                       sources of everything it carries, as text files of Windows
+#   korvanta-<version>-setup-x64.exe    the installer of that folder
+#                                       (scripts/windows/make-installer.sh)
 # The folder is left beside the zip in release/. The zip holds its files in a fixed order with the
 # last commit's date (SOURCE_DATE_EPOCH), so that the same commit and libraries give the same bytes.
 # Like the build, it runs in the Debian 13 root when this machine has another release.
@@ -122,34 +124,9 @@ with zipfile.ZipFile(target, "w") as archive:
                 archive.writestr(entry, file.read(), compresslevel=9)
 PYTHON
 
-# The installer (packaging/windows/korvanta.nsi), with a list of the folder's files to install, and
-# to remove on uninstall or before an install over an earlier one. NSIS keeps each file's date.
-find "$stage" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
-files=$release/release-files.nsh
-# A path of the folder, ./a/b, as one under $INSTDIR: \a\b.
-windows_name() {
-  local name=${1#.}
-  echo "${name//\//\\}"
-}
-{
-  echo '!macro InstallReleaseFiles'
-  while read -r folder_in_stage; do
-    echo "  SetOutPath \"\$INSTDIR$(windows_name "$folder_in_stage")\""
-    find "$stage/$folder_in_stage" -mindepth 1 -maxdepth 1 -type f | sort |
-      sed 's|/\./|/|; s/^/  File "/; s/$/"/'
-  done < <(cd "$stage" && find . -type d | sort)
-  echo '!macroend'
-  echo '!macro RemoveReleaseFiles'
-  (cd "$stage" && find . -type f | sort) | while read -r file; do
-    echo "  Delete \"\$INSTDIR$(windows_name "$file")\""
-  done
-  (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r folder_in_stage; do
-    echo "  RMDir \"\$INSTDIR$(windows_name "$folder_in_stage")\""
-  done
-  echo '!macroend'
-} >"$files"
+# The installer, with the folder's files and a record of them, which a later installer and the
+# uninstaller remove.
 installer=$build/korvanta-$version-setup-x64.exe
-makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
-  -DICON="$root/assets/korvanta.ico" -DOUTFILE="$installer" "$root/packaging/windows/korvanta.nsi" >&2
+"$root/scripts/windows/make-installer.sh" "$stage" "$version" "$installer"
 echo "$installer"
 echo "$zip"

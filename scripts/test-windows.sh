@@ -2,7 +2,7 @@
 # Usage: ./scripts/test-windows.sh
 # Builds Korvanta and its tests for Windows (./scripts/build-windows.sh) and runs them under Wine:
 # every test of the Windows build on Qt's offscreen platform, then the windows as Windows reports
-# them, the program as the release zip holds it and as its installer installs it
+# them, the program as the release zip holds it and as its installer installs and upgrades it
 # (./scripts/make-windows-release.sh), in real windows on a virtual X desktop, then the program
 # driven by the desktop tests of the Linux build (their "wine" label), and what a Windows screen
 # reader is told of it, read through UI Automation (docs/windows-screen-readers.md). Like the
@@ -53,11 +53,12 @@ start_virtual_desktop openbox
 start_wine
 part ctest --test-dir "$build" --output-on-failure --label-regex windows-desktop
 count_google_tests
-# What a Windows user downloads: the zip, against what the program loads from it, and the
-# installer, in a prefix of its own.
+# What a Windows user downloads: the zip, against what the program loads from it; the installer
+# and an upgrade, each in a prefix of its own.
 mapfile -t release < <("$root/scripts/make-windows-release.sh")
 part "$root/scripts/windows/check-release.sh" "${release[1]}"
 part "$root/scripts/windows/check-installer.sh" "${release[0]}" "$build"/release/Korvanta-*/
+part "$root/scripts/windows/check-upgrade.sh" "${release[0]}" "$build"/release/Korvanta-*/
 stop_wine_server
 stop_virtual_desktop
 

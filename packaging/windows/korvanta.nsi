@@ -1,7 +1,8 @@
 ; The installer of Korvanta for Windows x64: for the current user, without administrator rights,
 ; into %LOCALAPPDATA%\Programs\Korvanta, in Simplified Chinese on a Chinese Windows and in English
-; elsewhere. scripts/make-windows-release.sh makes it from the release folder, defining VERSION,
-; STAGE (the folder), FILES (its generated list of the folder's files), ICON and OUTFILE.
+; elsewhere. scripts/windows/make-installer.sh makes it from the release folder, defining VERSION,
+; STAGE (the folder), FILES (its generated list of the folder's files), RECORD (the record of what
+; it installs), ICON and OUTFILE.
 ;   korvanta-<version>-setup-x64.exe /S      installs silently, without a desktop shortcut
 ;   uninstall.exe /S                         uninstalls silently
 Unicode true
@@ -17,6 +18,7 @@ ManifestDPIAware true
 !include "${FILES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvanta"
+!define RECORD_NAME "installed-files.txt"
 
 Name "Korvanta ${VERSION}"
 OutFile "${OUTFILE}"
@@ -84,6 +86,77 @@ LangString CloseKorvanta ${LANG_SIMPCHINESE} "Korvanta 正在运行。请关闭�
 !insertmacro WaitUntilClosed ""
 !insertmacro WaitUntilClosed "un."
 
+; Removes what an install recorded in a folder, which is on the stack: the files, then the folders
+; left empty, then the record. A file put there otherwise, such as one of the user's own, stays, and
+; so do the folders that hold it. A line that names nothing inside the folder (a drive, an absolute
+; path, "..") is passed over, so that a damaged record removes nothing elsewhere.
+!macro RemoveRecordedFiles prefix
+  Function ${prefix}RemoveRecordedFiles
+    Exch $R0
+    Push $R1
+    Push $R2
+    Push $R3
+    Push $R4
+    Push $R5
+    Push $R6
+    ClearErrors
+    FileOpen $R1 "$R0\${RECORD_NAME}" r
+    ${IfNot} ${Errors}
+      StrLen $R4 "$R0\"
+      ${Do}
+        ClearErrors
+        FileRead $R1 $R2
+        ${If} ${Errors}
+          ${Break}
+        ${EndIf}
+        ${Do}
+          StrCpy $R3 $R2 1 -1
+          ${If} $R3 == "$\n"
+          ${OrIf} $R3 == "$\r"
+            StrCpy $R2 $R2 -1
+          ${Else}
+            ${Break}
+          ${EndIf}
+        ${Loop}
+        StrCpy $R3 $R2 1
+        ${If} $R2 == ""
+        ${OrIf} $R3 == ";"
+          ${Continue}
+        ${EndIf}
+        ; A folder's line ends in a backslash. GetFullPathName resolves "..", gives nothing for a
+        ; path that does not exist, and one name for a wildcard.
+        StrCpy $R3 $R2 1 -1
+        ${If} $R3 == "\"
+          StrCpy $R2 $R2 -1
+        ${EndIf}
+        GetFullPathName $R2 "$R0\$R2"
+        StrCpy $R5 $R2 $R4
+        StrCpy $R6 $R2 "" $R4
+        ${If} $R5 != "$R0\"
+        ${OrIf} $R6 == ""
+          ${Continue}
+        ${EndIf}
+        ${If} $R3 == "\"
+          RMDir "$R2"
+        ${Else}
+          Delete "$R2"
+        ${EndIf}
+      ${Loop}
+      FileClose $R1
+      Delete "$R0\${RECORD_NAME}"
+    ${EndIf}
+    Pop $R6
+    Pop $R5
+    Pop $R4
+    Pop $R3
+    Pop $R2
+    Pop $R1
+    Pop $R0
+  FunctionEnd
+!macroend
+!insertmacro RemoveRecordedFiles ""
+!insertmacro RemoveRecordedFiles "un."
+
 Function .onInit
   !insertmacro ChooseLanguage
 FunctionEnd
@@ -98,8 +171,21 @@ FunctionEnd
 
 Section
   Call WaitUntilClosed
-  ; An earlier install of the same files is replaced: what it had is removed first.
-  !insertmacro RemoveReleaseFiles
+  ; What an earlier install recorded is removed first, so that none of its files that this release
+  ; lacks stays behind: here, and in the folder that the Apps entry names, if this install was given
+  ; another.
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} $0 != $INSTDIR
+    Push $0
+    Call RemoveRecordedFiles
+    RMDir "$0"
+  ${EndIf}
+  Push $INSTDIR
+  Call RemoveRecordedFiles
+  ; The record comes first, so that an install cut short is still removed completely.
+  SetOutPath "$INSTDIR"
+  File "/oname=${RECORD_NAME}" "${RECORD}"
   !insertmacro InstallReleaseFiles
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -120,8 +206,8 @@ SectionEnd
 
 Section Uninstall
   Call un.WaitUntilClosed
-  !insertmacro RemoveReleaseFiles
-  Delete "$INSTDIR\uninstall.exe"
+  Push $INSTDIR
+  Call un.RemoveRecordedFiles
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Korvanta.lnk"
   Delete "$DESKTOP\Korvanta.lnk"

@@ -19,34 +19,8 @@ finish() {
 }
 trap finish EXIT
 
-# Wine's menu builder would copy the Start menu into this machine's desktop menus: left out.
-export WINEPREFIX=$work/prefix WINEPATH='' USER=测试用户
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
-wineboot --init >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
-wineserver --wait
-
-profile=$WINEPREFIX/drive_c/users/$USER
-installed=$profile/AppData/Local/Programs/Korvanta
-start_menu_entry=$profile/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Korvanta.lnk
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvanta'
-failed=0
-fail() {
-  echo "$*"
-  failed=1
-}
-
-# Runs a Windows program to its end, and every program it started; prints its exit code.
-run_to_end() {
-  local status=0
-  wine "$@" >/dev/null 2>&1 || status=$?
-  wineserver --wait
-  echo "$status"
-}
-
-files_of() {
-  (cd "$1" && find . -type f | sort)
-}
+# shellcheck source=scripts/windows/installer-prefix.sh
+. "$(dirname "$0")/installer-prefix.sh" "$work"
 
 check_installed() {
   [ -d "$installed" ] || {
@@ -54,9 +28,10 @@ check_installed() {
     return
   }
   local difference
-  difference=$(diff <({ files_of "$release"; echo ./uninstall.exe; } | sort) <(files_of "$installed") |
-    grep '^[<>]' || true)
-  [ -z "$difference" ] || fail "$1: the installed files differ from the release (<) and the uninstaller: $difference"
+  difference=$(diff <({ files_of "$release"; echo ./uninstall.exe; echo ./installed-files.txt; } |
+    sort) <(files_of "$installed") | grep '^[<>]' || true)
+  [ -z "$difference" ] ||
+    fail "$1: the installed files differ from the release, uninstaller and record (<): $difference"
   [ -f "$start_menu_entry" ] || fail "$1: no Start menu entry"
   [ ! -e "$profile/Desktop/Korvanta.lnk" ] || fail "$1: a desktop shortcut, which a silent install must not make"
   local entry
@@ -81,32 +56,18 @@ check_installed() {
   [ -n "$size" ] && [ $((size)) -gt 10000 ] || fail "$1: the uninstall entry has no size in KiB (${size:-none})"
 }
 
-title="Korvanta V1.0  BY:Tessmir"
-window_shown() {
-  xwininfo -root -tree | grep -F "\"$title\"" >/dev/null
-}
-
 status=$(run_to_end "$installer" /S)
 [ "$status" = 0 ] || fail "the first install ended with exit code $status"
 check_installed "first install"
 
-(cd "$installed" && exec wine ./korvanta.exe) >/dev/null 2>&1 &
-program=$!
-for _ in $(seq 600); do
-  window_shown && break
-  sleep 0.1
-done
-window_shown || fail "the installed program showed no window \"$title\""
+start_installed_program || fail "the installed program showed no main window"
 before=$(cd "$installed" && find . -type f -printf '%p %s %T@\n' | sort)
 status=0
 wine "$installer" /S >/dev/null 2>&1 || status=$?
 [ "$status" = 2 ] || fail "an install over the running program ended with exit code $status, not 2"
 [ "$(cd "$installed" && find . -type f -printf '%p %s %T@\n' | sort)" = "$before" ] ||
   fail "an install over the running program changed the installed files"
-kill "$program"
-wait "$program" 2>/dev/null || true
-program=
-wineserver --wait
+stop_installed_program
 
 status=$(run_to_end "$installer" /S)
 [ "$status" = 0 ] || fail "the install over the closed program ended with exit code $status"
@@ -114,13 +75,7 @@ check_installed "install over an install"
 
 status=$(run_to_end "$installed/uninstall.exe" /S)
 [ "$status" = 0 ] || fail "the uninstall ended with exit code $status"
-[ ! -e "$installed" ] || fail "after the uninstall, $installed is left: $(files_of "$installed" | tr '\n' ' ')"
-left=$(find "$WINEPREFIX/drive_c" -iname '*korvanta*')
-[ -z "$left" ] || fail "after the uninstall, files of Korvanta are left: $left"
-if wine reg query "$uninstall_key" >/dev/null 2>&1; then
-  fail "after the uninstall, the uninstall entry is left"
-fi
-grep -ril korvanta "$WINEPREFIX"/*.reg && fail "after the uninstall, the registry still names Korvanta"
+check_nothing_left "after the uninstall"
 # NSIS's uninstaller runs from a copy in the user's temporary folder, which it leaves there.
 nsis_temporary=$(cd "$profile/AppData/Local/Temp" && find . -mindepth 1 -maxdepth 1 | sed 's|^\./||' | tr '\n' ' ')
 [ $failed -eq 1 ] || echo "installed, started, refused over the running program, installed over, uninstalled: nothing of Korvanta left; NSIS left in the temporary folder: ${nsis_temporary:-nothing}"
