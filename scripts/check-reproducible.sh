@@ -7,7 +7,8 @@
 #   ./scripts/check-reproducible.sh           the Debian package
 #   ./scripts/check-reproducible.sh windows   the Windows zip, installer and korvanta.exe, made by
 #                                             scripts/make-windows-release.sh with the libraries of
-#                                             the cache, in the Debian 13 root
+#                                             the cache, in the Debian 13 root; signed, when its
+#                                             KORVANTA_SIGN_ variables are set, with the same key
 set -euo pipefail
 . "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,8 +21,9 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Runs a script of a fresh clone of the commit at CLONE, under the umask MASK, with one variable
-# set; its output goes to a log, shown when it fails: in_clone CLONE MASK NAME=VALUE SCRIPT
+# Runs a script of a fresh clone of the commit at CLONE, under the umask MASK, in this script's
+# environment (with the signing variables, if set) and one variable more; its output goes to a log,
+# shown when it fails: in_clone CLONE MASK NAME=VALUE SCRIPT
 in_clone() {
   local clone=$1 mask=$2 variable=$3 script=$4
   (

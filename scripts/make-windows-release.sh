@@ -11,6 +11,16 @@
 # The folder is left beside the zip in release/. The zip holds its files in a fixed order with the
 # last commit's date (SOURCE_DATE_EPOCH), so that the same commit and libraries give the same bytes.
 # Like the build, it runs in the Debian 13 root when this machine has another release.
+#
+# With a code-signing certificate, korvanta.exe, the installer and the uninstaller that it writes
+# are signed with Authenticode (SHA-256, scripts/windows/sign.sh):
+#   KORVANTA_SIGN_PKCS12=korvanta.p12 KORVANTA_SIGN_PASSWORD_FILE=password \
+#     ./scripts/make-windows-release.sh
+# KORVANTA_SIGN_PKCS12 is a PKCS#12 file with the certificate, its chain and its RSA key,
+# KORVANTA_SIGN_PASSWORD_FILE the file that holds its password; KORVANTA_SIGN_TIMESTAMP_URL, if
+# set, is the time-stamp server that countersigns. In the Debian 13 root, the two files are found
+# at the same paths: scripts/run-in-debian.sh mounts their folders there, read-only. Without them,
+# the release is not signed, which it says on standard error.
 set -euo pipefail
 . "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,6 +28,22 @@ build=${KORVANTA_BUILD_DIR:-$root/build}-windows
 
 . "$root/scripts/lib/debian13.sh"
 run_on_debian13 "$0" "$@"
+
+signing=no
+if [ -n "${KORVANTA_SIGN_PKCS12:-}${KORVANTA_SIGN_PASSWORD_FILE:-}" ]; then
+  for file in "${KORVANTA_SIGN_PKCS12:-}" "${KORVANTA_SIGN_PASSWORD_FILE:-}"; do
+    if [ ! -f "$file" ] || [ ! -r "$file" ]; then
+      echo "to sign, KORVANTA_SIGN_PKCS12 and KORVANTA_SIGN_PASSWORD_FILE must both name files" \
+        "that can be read; \"$file\" cannot" >&2
+      exit 1
+    fi
+  done
+  # makensis signs the uninstaller from the folder of its script, where a relative path is lost.
+  KORVANTA_SIGN_PKCS12=$(realpath "$KORVANTA_SIGN_PKCS12")
+  KORVANTA_SIGN_PASSWORD_FILE=$(realpath "$KORVANTA_SIGN_PASSWORD_FILE")
+  export KORVANTA_SIGN_PKCS12 KORVANTA_SIGN_PASSWORD_FILE
+  signing=yes
+fi
 
 # Its standard output is the two files made, one a line: the installer, then the zip.
 "$root/scripts/build-windows.sh" >&2
@@ -48,6 +74,7 @@ ship() {
   x86_64-w64-mingw32-strip --strip-unneeded -o "$stage/$2" "$1"
 }
 ship "$build/korvanta.exe" korvanta.exe
+[ $signing = no ] || "$root/scripts/windows/sign.sh" "$stage/korvanta.exe"
 for dll in Qt6Core Qt6Gui Qt6Widgets; do
   ship "$qt/bin/$dll.dll" "$dll.dll"
 done
@@ -128,5 +155,7 @@ PYTHON
 # uninstaller remove.
 installer=$build/korvanta-$version-setup-x64.exe
 "$root/scripts/windows/make-installer.sh" "$stage" "$version" "$installer"
+[ $signing = yes ] || echo "the release is not signed:" \
+  "KORVANTA_SIGN_PKCS12 and KORVANTA_SIGN_PASSWORD_FILE are not set" >&2
 echo "$installer"
 echo "$zip"

@@ -12,7 +12,10 @@
 # clone, so that what it builds stays here (./scripts/build-windows.sh on another release):
 #   ./scripts/run-in-debian.sh 13 --this-checkout scripts/build-windows.sh
 # The libraries of the Windows build (KORVANTA_WINDOWS_CACHE, by default
-# /var/cache/korvanta/windows) are kept on this machine, outside the root, and mounted into it.
+# /var/cache/korvanta/windows) are kept on this machine, outside the root, and mounted into it. The
+# files that sign a Windows release (KORVANTA_SIGN_PKCS12 and KORVANTA_SIGN_PASSWORD_FILE of
+# ./scripts/make-windows-release.sh) are mounted into it at their paths here, read-only, each on
+# its own, so that they hide no folder of the root.
 #
 # Each release's root is made once with debootstrap, from the Debian archive that apt uses on this
 # machine, and kept in a folder of its own outside the clone, so that a fresh clone reuses it:
@@ -31,8 +34,10 @@ usage() {
 }
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=KORVANTA_DEBIAN13_ROOT,KORVANTA_DEBIAN_TESTING_ROOT,KORVANTA_FUZZ_SECONDS,KORVANTA_CMAKE_OPTIONS,KORVANTA_WINDOWS_CACHE \
-    "$0" "$@"
+  kept=KORVANTA_DEBIAN13_ROOT,KORVANTA_DEBIAN_TESTING_ROOT,KORVANTA_FUZZ_SECONDS
+  kept+=,KORVANTA_CMAKE_OPTIONS,KORVANTA_WINDOWS_CACHE
+  kept+=,KORVANTA_SIGN_PKCS12,KORVANTA_SIGN_PASSWORD_FILE,KORVANTA_SIGN_TIMESTAMP_URL
+  exec sudo --preserve-env="$kept" "$0" "$@"
 fi
 
 [ $# -ge 1 ] || usage
@@ -65,6 +70,16 @@ if [ "${1:-}" = --this-checkout ]; then
 fi
 cached_root=$(realpath -m "$cached_root")
 windows_cache=$(realpath -m "${KORVANTA_WINDOWS_CACHE:-/var/cache/korvanta/windows}")
+
+signing_files=()
+signing_variables=()
+for variable in KORVANTA_SIGN_PKCS12 KORVANTA_SIGN_PASSWORD_FILE; do
+  [ -n "${!variable:-}" ] || continue
+  signing_files+=("$(realpath -m "${!variable}")")
+  signing_variables+=("$variable=${signing_files[-1]}")
+done
+[ -z "${KORVANTA_SIGN_TIMESTAMP_URL:-}" ] ||
+  signing_variables+=("KORVANTA_SIGN_TIMESTAMP_URL=$KORVANTA_SIGN_TIMESTAMP_URL")
 
 source_tree=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$source_tree" rev-parse HEAD)
@@ -117,6 +132,7 @@ make_root() {
 }
 
 mounted=()
+made_mount_points=()
 in_root_pids=()
 
 # Every process whose root folder is the release's root.
@@ -149,6 +165,7 @@ clean_up() {
   for ((index = ${#mounted[@]} - 1; index >= 0; index--)); do
     umount --recursive "${mounted[index]}" 2>/dev/null || umount --recursive --lazy "${mounted[index]}" || true
   done
+  rm -f "${made_mount_points[@]}"
   # This checkout was mounted, not cloned: it is left as it is.
   if [ $this_checkout = no ]; then
     rm -rf "${cached_root:?}$clone_in_root"
@@ -166,12 +183,24 @@ mount_into_root() {
   mounted+=("$target")
 }
 
+# A file of this machine, seen read-only at its path in the root.
+mount_file_into_root() {
+  local target="$cached_root$1"
+  mkdir -p "$(dirname "$target")"
+  if [ ! -e "$target" ]; then
+    touch "$target"
+    made_mount_points+=("$target")
+  fi
+  mount --bind -o ro "$1" "$target"
+  mounted+=("$target")
+}
+
 # Runs a command in the root as a process group of its own, so that it can be ended by its id.
 run_in_root() {
   setsid env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" ${KORVANTA_FUZZ_SECONDS:+KORVANTA_FUZZ_SECONDS="$KORVANTA_FUZZ_SECONDS"} \
     ${KORVANTA_CMAKE_OPTIONS:+KORVANTA_CMAKE_OPTIONS="$KORVANTA_CMAKE_OPTIONS"} \
-    KORVANTA_WINDOWS_CACHE="$windows_cache" chroot "$cached_root" "$@" &
+    KORVANTA_WINDOWS_CACHE="$windows_cache" "${signing_variables[@]}" chroot "$cached_root" "$@" &
   in_root_pids+=("$!")
   wait "$!"
 }
@@ -192,6 +221,10 @@ run_in_root sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get 
 
 mkdir -p "$windows_cache"
 mount_into_root "$windows_cache" "$windows_cache" --bind
+# A file that is missing is left to the release script to report.
+for file in "${signing_files[@]}"; do
+  [ ! -f "$file" ] || mount_file_into_root "$file"
+done
 
 if [ $this_checkout = yes ]; then
   if mountpoint -q "$cached_root$clone_in_root"; then

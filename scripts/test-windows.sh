@@ -3,11 +3,12 @@
 # Builds Korvanta and its tests for Windows (./scripts/build-windows.sh) and runs them under Wine:
 # every test of the Windows build on Qt's offscreen platform, then the windows as Windows reports
 # them, the program as the release zip holds it and as its installer installs and upgrades it
-# (./scripts/make-windows-release.sh), in real windows on a virtual X desktop, then the program
-# driven by the desktop tests of the Linux build (their "wine" label), and what a Windows screen
-# reader is told of it, read through UI Automation (docs/windows-screen-readers.md). Like the
-# build, it runs in the Debian 13 root of ./scripts/run-in-debian.sh when this machine has another
-# release. Needs root, or sudo, for the packages it installs.
+# (./scripts/make-windows-release.sh, signed with a certificate made for the test), in real windows
+# on a virtual X desktop, then the program driven by the desktop tests of the Linux build (their
+# "wine" label), and what a Windows screen reader is told of it, read through UI Automation
+# (docs/windows-screen-readers.md). Like the build, it runs in the Debian 13 root of
+# ./scripts/run-in-debian.sh when this machine has another release. Needs root, or sudo, for the
+# packages it installs.
 #
 # Wine keeps its prefix in build-windows/wine and one server for the whole run, which is ended by
 # its process id at the end, as is every Wine process of the prefix.
@@ -53,11 +54,22 @@ start_virtual_desktop openbox
 start_wine
 part ctest --test-dir "$build" --output-on-failure --label-regex windows-desktop
 count_google_tests
-# What a Windows user downloads: the zip, against what the program loads from it; the installer
-# and an upgrade, each in a prefix of its own.
-mapfile -t release < <("$root/scripts/make-windows-release.sh")
+# What a Windows user downloads, signed with a certificate made for the test: the signatures; the
+# zip, against what the program loads from it; the installer and an upgrade, each in a prefix of
+# its own.
+certificate=$build/test-certificate
+part "$root/scripts/windows/make-test-certificate.sh" "$certificate"
+make_signed_release() {
+  KORVANTA_SIGN_PKCS12=$certificate/signing.p12 KORVANTA_SIGN_PASSWORD_FILE=$certificate/password \
+    "$root/scripts/make-windows-release.sh" >"$certificate/release"
+}
+part make_signed_release
+mapfile -t release <"$certificate/release"
+part "$root/scripts/windows/check-signatures.sh" "$certificate/ca.pem" "${release[1]}" \
+  "${release[0]}"
 part "$root/scripts/windows/check-release.sh" "${release[1]}"
-part "$root/scripts/windows/check-installer.sh" "${release[0]}" "$build"/release/Korvanta-*/
+part "$root/scripts/windows/check-installer.sh" "${release[0]}" "$build"/release/Korvanta-*/ \
+  "$certificate/ca.pem"
 part "$root/scripts/windows/check-upgrade.sh" "${release[0]}" "$build"/release/Korvanta-*/
 stop_wine_server
 stop_virtual_desktop

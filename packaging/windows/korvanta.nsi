@@ -2,7 +2,7 @@
 ; into %LOCALAPPDATA%\Programs\Korvanta, in Simplified Chinese on a Chinese Windows and in English
 ; elsewhere. scripts/windows/make-installer.sh makes it from the release folder, defining VERSION,
 ; STAGE (the folder), FILES (its generated list of the folder's files), RECORD (the record of what
-; it installs), ICON and OUTFILE.
+; it installs), ICON, OUTFILE, and SIGN (the command that signs a program) when it is signed.
 ;   korvanta-<version>-setup-x64.exe /S      installs silently, without a desktop shortcut
 ;   uninstall.exe /S                         uninstalls silently
 Unicode true
@@ -19,6 +19,10 @@ ManifestDPIAware true
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvanta"
 !define RECORD_NAME "installed-files.txt"
+
+!ifdef SIGN
+  !uninstfinalize '"${SIGN}" "%1"' = 0
+!endif
 
 Name "Korvanta ${VERSION}"
 OutFile "${OUTFILE}"

@@ -5,11 +5,14 @@
 # Settings > Apps, and no desktop shortcut; the installed program shows its main window; while it
 # runs, an install over it ends without changing anything (exit code 2); once it is closed, an
 # install over it succeeds; a silent uninstall leaves no file, folder or registry key of Korvanta.
-# Run by scripts/test-windows.sh on its X display:
-#   ./scripts/windows/check-installer.sh INSTALLER RELEASE-FOLDER
+# With the certificate authority of a signed release, the uninstaller that the installer wrote
+# must verify against it (scripts/windows/verify-signature.sh). Run by scripts/test-windows.sh on
+# its X display:
+#   ./scripts/windows/check-installer.sh INSTALLER RELEASE-FOLDER [CA]
 set -euo pipefail
 installer=$(realpath "$1")
 release=$(realpath "$2")
+ca=${3:-}
 work=$(mktemp -d)
 program=
 finish() {
@@ -59,6 +62,10 @@ check_installed() {
 status=$(run_to_end "$installer" /S)
 [ "$status" = 0 ] || fail "the first install ended with exit code $status"
 check_installed "first install"
+if [ -n "$ca" ]; then
+  "$(dirname "$0")/verify-signature.sh" "$ca" "$installed/uninstall.exe" ||
+    fail "the installed uninstaller is not signed as it should be"
+fi
 
 start_installed_program || fail "the installed program showed no main window"
 before=$(cd "$installed" && find . -type f -printf '%p %s %T@\n' | sort)

@@ -3,7 +3,9 @@
 # version, with the folder's files and a record of what it installs: installed-files.txt in the
 # install folder, from which the uninstaller and the installer of any later version remove exactly
 # those files. The folder's files are dated SOURCE_DATE_EPOCH first, as NSIS keeps each file's
-# date. Run by scripts/make-windows-release.sh, and by the upgrade check for a version of its own:
+# date. With KORVANTA_SIGN_PKCS12 set, the installer and the uninstaller that it writes are signed
+# (scripts/windows/sign.sh). Run by scripts/make-windows-release.sh, and by the upgrade check for a
+# version of its own:
 #   scripts/windows/make-installer.sh RELEASE-FOLDER VERSION INSTALLER
 set -euo pipefail
 stage=$(realpath "$1")
@@ -50,6 +52,13 @@ record=$work/installed-files.txt
 } | sed 's/$/\r/' >"$record"
 
 find "$stage" "$record" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
+signing=()
+if [ -n "${KORVANTA_SIGN_PKCS12:-}" ]; then
+  signing=(-DSIGN="$root/scripts/windows/sign.sh")
+fi
 makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DSTAGE="$stage" \
   -DFILES="$work/release-files.nsh" -DRECORD="$record" -DICON="$root/assets/korvanta.ico" \
-  -DOUTFILE="$installer" "$root/packaging/windows/korvanta.nsi" >&2
+  -DOUTFILE="$installer" "${signing[@]}" "$root/packaging/windows/korvanta.nsi" >&2
+if [ -n "${KORVANTA_SIGN_PKCS12:-}" ]; then
+  "$root/scripts/windows/sign.sh" "$installer"
+fi
