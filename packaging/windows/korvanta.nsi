@@ -2,12 +2,16 @@
 ; into %LOCALAPPDATA%\Programs\Korvanta, in Simplified Chinese on a Chinese Windows and in English
 ; elsewhere. scripts/windows/make-installer.sh makes it from the release folder, defining VERSION,
 ; STAGE (the folder), FILES (its generated list of the folder's files), RECORD (the record of what
-; it installs), ICON, OUTFILE, and SIGN (the command that signs a program) when it is signed.
+; it installs), ICON, OUTFILE, and SIGN (the command that signs a program) when it is signed;
+; COMPRESSOR may name another compressor than LZMA.
 ;   korvanta-<version>-setup-x64.exe /S      installs silently, without a desktop shortcut
 ;   uninstall.exe /S                         uninstalls silently
 Unicode true
 Target amd64-unicode
-SetCompressor /SOLID lzma
+!ifndef COMPRESSOR
+  !define COMPRESSOR lzma
+!endif
+SetCompressor /SOLID ${COMPRESSOR}
 RequestExecutionLevel user
 ManifestSupportedOS Win10
 ManifestDPIAware true

@@ -13,17 +13,9 @@ set -euo pipefail
 installer=$(realpath "$1")
 release=$(realpath "$2")
 ca=${3:-}
-work=$(mktemp -d)
-program=
-finish() {
-  [ -z "$program" ] || kill "$program" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
-
 # shellcheck source=scripts/windows/installer-prefix.sh
-. "$(dirname "$0")/installer-prefix.sh" "$work"
+. "$(dirname "$0")/installer-prefix.sh"
+make_fresh_prefix
 
 check_installed() {
   [ -d "$installed" ] || {

@@ -11,16 +11,11 @@
 set -euo pipefail
 installer=$(realpath "$1")
 release=$(realpath "$2")
-work=$(mktemp -d)
-program=
-finish() {
-  [ -z "$program" ] || kill "$program" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+# shellcheck source=scripts/windows/installer-prefix.sh
+. "$(dirname "$0")/installer-prefix.sh"
 
-# The later version's folder, and its installer, made while Wine makes the prefix.
+# The later version's folder, and its installer, made while Wine makes the prefix, with a faster
+# compressor than a release's.
 version=${release##*/Korvanta-}
 later_version=$version.1
 later=$work/Korvanta-$later_version
@@ -28,12 +23,11 @@ cp -a "$release" "$later"
 rm -r "$later/imageformats"
 later_installer=$work/korvanta-$later_version-setup-x64.exe
 SOURCE_DATE_EPOCH=$(stat -c %Y "$release/korvanta.exe") \
-  "$(dirname "$0")/make-installer.sh" "$later" "$later_version" "$later_installer" &
-making_installer=$!
-
-# shellcheck source=scripts/windows/installer-prefix.sh
-. "$(dirname "$0")/installer-prefix.sh" "$work"
-wait "$making_installer"
+  setsid "$(dirname "$0")/make-installer.sh" "$later" "$later_version" "$later_installer" zlib &
+program=$!
+make_fresh_prefix
+wait "$program"
+program=
 uninstall_keys='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 # Fails unless a folder holds exactly the files listed, as ./a/b: check_files WHEN FOLDER FILE...

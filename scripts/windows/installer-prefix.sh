@@ -1,22 +1,36 @@
-# Sourced by the checks of the Windows installer, with their work folder as its argument: makes a
-# fresh Wine prefix there (Windows 10) whose user profile path holds Chinese characters, with no
-# folder to load DLLs from but the program's own (WINEPATH empty), and defines:
+# Sourced by the checks of the Windows installer: makes their work folder, removed at their end
+# with every process of its Wine prefix and the process whose id is in program (with its process
+# group, when it leads one), and defines:
+#   work                       the work folder
+#   make_fresh_prefix          makes a fresh Wine prefix in it (Windows 10), whose user profile path
+#                              holds Chinese characters, with no folder to load DLLs from but the
+#                              program's own (WINEPATH empty)
 #   profile, installed, start_menu_entry, uninstall_key   the user's folder; where an install goes
 #   failed, fail MESSAGE       0, until fail prints a message and makes it 1
 #   run_to_end PROGRAM [ARGUMENT...]  runs a Windows program and every program it started to their
 #                              end; prints its exit code
 #   files_of FOLDER            the files under a folder, as ./a/b, sorted
-#   start_installed_program    starts the installed korvanta.exe and waits for its main window;
-#                              fails when it shows none within 60 s. Its process id is in program,
-#                              which the check sets empty before its clean-up ends what it names
+#   start_installed_program    starts the installed korvanta.exe, with its process id in program,
+#                              and waits for its main window; fails when it shows none within 60 s
 #   stop_installed_program
 #   check_nothing_left WHEN    fails when anything of Korvanta is left in the prefix
+work=$(mktemp -d)
+program=
+end_installer_check() {
+  [ -z "$program" ] || kill -- "-$program" 2>/dev/null || kill "$program" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap end_installer_check EXIT
+
 # Wine's menu builder would copy the Start menu into this machine's desktop menus: left out.
-export WINEPREFIX=$1/prefix WINEPATH='' USER=测试用户
+export WINEPREFIX=$work/prefix WINEPATH='' USER=测试用户
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
-wineboot --init >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
-wineserver --wait
+make_fresh_prefix() {
+  wineboot --init >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+  wineserver --wait
+}
 
 profile=$WINEPREFIX/drive_c/users/$USER
 installed=$profile/AppData/Local/Programs/Korvanta

@@ -5,12 +5,13 @@
 # those files. The folder's files are dated SOURCE_DATE_EPOCH first, as NSIS keeps each file's
 # date. With KORVANTA_SIGN_PKCS12 set, the installer and the uninstaller that it writes are signed
 # (scripts/windows/sign.sh). Run by scripts/make-windows-release.sh, and by the upgrade check for a
-# version of its own:
-#   scripts/windows/make-installer.sh RELEASE-FOLDER VERSION INSTALLER
+# version of its own, with zlib as the compressor, which is several times faster than LZMA:
+#   scripts/windows/make-installer.sh RELEASE-FOLDER VERSION INSTALLER [COMPRESSOR]
 set -euo pipefail
 stage=$(realpath "$1")
 version=$2
 installer=$(realpath -m "$3")
+compressor=${4:-lzma}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,8 +58,9 @@ if [ -n "${KORVANTA_SIGN_PKCS12:-}" ]; then
   signing=(-DSIGN="$root/scripts/windows/sign.sh")
 fi
 makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DSTAGE="$stage" \
-  -DFILES="$work/release-files.nsh" -DRECORD="$record" -DICON="$root/assets/korvanta.ico" \
-  -DOUTFILE="$installer" "${signing[@]}" "$root/packaging/windows/korvanta.nsi" >&2
+  -DFILES="$work/release-files.nsh" -DRECORD="$record" -DCOMPRESSOR="$compressor" \
+  -DICON="$root/assets/korvanta.ico" -DOUTFILE="$installer" "${signing[@]}" \
+  "$root/packaging/windows/korvanta.nsi" >&2
 if [ -n "${KORVANTA_SIGN_PKCS12:-}" ]; then
   "$root/scripts/windows/sign.sh" "$installer"
 fi
