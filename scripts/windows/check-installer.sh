@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the Windows installer under Wine, in a fresh Wine prefix whose user profile path holds
 # Chinese characters: a silent install (/S) puts the release folder into
-# %LOCALAPPDATA%\Programs\Korvanta with the uninstaller, a Start menu entry and an entry of
-# Settings > Apps, and no desktop shortcut; the installed program shows its main window; while it
-# runs, an install over it ends without changing anything (exit code 2); once it is closed, an
-# install over it succeeds; a silent uninstall leaves no file, folder or registry key of Korvanta.
+# %LOCALAPPDATA%\Programs\Korvanta with the uninstaller and the record of what it installed
+# (installed-files.txt), a Start menu entry and an entry of Settings > Apps, and no desktop
+# shortcut; the installed program shows its main window; while it runs, an install over it ends
+# without changing anything (exit code 2); once it is closed, an install over it succeeds; a silent
+# uninstall leaves no file, folder or registry key of Korvanta.
 # With the certificate authority of a signed release, the uninstaller that the installer wrote
 # must verify against it (scripts/windows/verify-signature.sh). Run by scripts/test-windows.sh on
 # its X display:
