@@ -19,8 +19,8 @@
 # KORVANTA_SIGN_PKCS12 is a PKCS#12 file with the certificate, its chain and its RSA key,
 # KORVANTA_SIGN_PASSWORD_FILE the file that holds its password; KORVANTA_SIGN_TIMESTAMP_URL, if
 # set, is the time-stamp server that countersigns. In the Debian 13 root, the two files are found
-# at the same paths: scripts/run-in-debian.sh mounts their folders there, read-only. Without them,
-# the release is not signed, which it says on standard error.
+# at the same paths: scripts/run-in-debian.sh mounts each there, read-only. Without them, the
+# release is not signed, which it says on standard error.
 set -euo pipefail
 . "$(dirname "$0")/lib/help.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,10 +31,9 @@ run_on_debian13 "$0" "$@"
 
 signing=no
 if [ -n "${KORVANTA_SIGN_PKCS12:-}${KORVANTA_SIGN_PASSWORD_FILE:-}" ]; then
-  for file in "${KORVANTA_SIGN_PKCS12:-}" "${KORVANTA_SIGN_PASSWORD_FILE:-}"; do
-    if [ ! -f "$file" ] || [ ! -r "$file" ]; then
-      echo "to sign, KORVANTA_SIGN_PKCS12 and KORVANTA_SIGN_PASSWORD_FILE must both name files" \
-        "that can be read; \"$file\" cannot" >&2
+  for variable in KORVANTA_SIGN_PKCS12 KORVANTA_SIGN_PASSWORD_FILE; do
+    if [ ! -f "${!variable:-}" ] || [ ! -r "${!variable}" ]; then
+      echo "to sign, $variable must name a file that can be read, not \"${!variable:-}\"" >&2
       exit 1
     fi
   done
