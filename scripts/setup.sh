@@ -46,11 +46,13 @@ development_packages=(
 # The Windows build: the cross compiler, what builds Qt and libjpeg-turbo from their sources (this
 # machine's Qt tools, NASM, curl for the source packages), the installer's compiler, osslsigncode to
 # sign the release (openssl makes the tests' certificate), Wine to run the tests, and for the test
-# of the program in real windows Xvfb, a window manager, the CJK font and the X client's headers.
+# of the program in real windows Xvfb, a window manager, the CJK font and the X client's headers;
+# the locales in which Wine shows a Windows program in Chinese and in English (the installer's).
 windows_packages=(
   g++-mingw-w64-x86-64-posix nasm curl ca-certificates dpkg-dev python3 nsis osslsigncode openssl
   wine wine64
   xvfb openbox x11-utils fonts-wqy-microhei fontconfig
+  locales-all
 )
 
 # For another architecture: the libraries the build links, by the architecture's package names.

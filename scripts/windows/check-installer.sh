@@ -33,8 +33,9 @@ check_installed() {
   local entry
   entry=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
   local value
-  # reg writes the user's Chinese name in the console's code page, as question marks: the paths
-  # are matched from the profile's folder on.
+  # reg writes the user's Chinese name in the console's code page: as question marks in a C locale,
+  # in GBK in a Chinese one. The paths are matched from the profile's folder on, byte by byte, as
+  # GBK is no text of this machine's locale.
   local expected=(
     '^DisplayName REG_SZ Korvanta$' '^DisplayVersion REG_SZ 1\.0$'
     '^Publisher REG_SZ the Korvanta authors$' '^NoModify REG_DWORD 0x1$' '^NoRepair REG_DWORD 0x1$'
@@ -45,10 +46,11 @@ check_installed() {
   )
   local value
   for value in "${expected[@]}"; do
-    awk '{ $1 = $1; print }' <<<"$entry" | grep -q -- "$value" || fail "$1: the uninstall entry lacks $value"
+    LC_ALL=C awk '{ $1 = $1; print }' <<<"$entry" | LC_ALL=C grep -q -- "$value" ||
+      fail "$1: the uninstall entry lacks $value"
   done
   local size
-  size=$(awk '$1 == "EstimatedSize" { print $3 }' <<<"$entry")
+  size=$(LC_ALL=C awk '$1 == "EstimatedSize" { print $3 }' <<<"$entry")
   [ -n "$size" ] && [ $((size)) -gt 10000 ] || fail "$1: the uninstall entry has no size in KiB (${size:-none})"
 }
 
