@@ -68,8 +68,9 @@ mapfile -t release <"$certificate/release"
 part "$root/scripts/windows/check-signatures.sh" "$certificate/ca.pem" "${release[1]}" \
   "${release[0]}"
 part "$root/scripts/windows/check-release.sh" "${release[1]}"
-part "$root/scripts/windows/check-installer.sh" "${release[0]}" "$build"/release/Korvanta-*/ \
-  "$certificate/ca.pem"
+# In a Chinese locale, as most of the program's users have, Wine's reg answers in GBK.
+part env LC_ALL=zh_CN.UTF-8 "$root/scripts/windows/check-installer.sh" "${release[0]}" \
+  "$build"/release/Korvanta-*/ "$certificate/ca.pem"
 part "$root/scripts/windows/check-upgrade.sh" "${release[0]}" "$build"/release/Korvanta-*/
 stop_wine_server
 stop_virtual_desktop
