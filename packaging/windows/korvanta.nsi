@@ -44,6 +44,9 @@ BrandingText "Korvanta ${VERSION}"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "$(DesktopShortcut)"
 !define MUI_FINISHPAGE_SHOWREADME_FUNCTION CreateDesktopShortcut
 
+; NSIS's Chinese licence page asks for a click on 我同意 below a button that reads 我接受: the
+; button reads as the page says.
+!define MUI_LICENSEPAGE_BUTTON "$(AcceptLicence)"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -55,8 +58,10 @@ BrandingText "Korvanta ${VERSION}"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
-LangString DesktopShortcut ${LANG_ENGLISH} "Create a desktop shortcut"
-LangString DesktopShortcut ${LANG_SIMPCHINESE} "创建桌面快捷方式"
+LangString AcceptLicence ${LANG_ENGLISH} "I &Agree"
+LangString AcceptLicence ${LANG_SIMPCHINESE} "我同意(&I)"
+LangString DesktopShortcut ${LANG_ENGLISH} "Create a &desktop shortcut"
+LangString DesktopShortcut ${LANG_SIMPCHINESE} "创建桌面快捷方式(&D)"
 LangString CloseKorvanta ${LANG_ENGLISH} "Korvanta is running. Close every Korvanta window, then choose Retry."
 LangString CloseKorvanta ${LANG_SIMPCHINESE} "Korvanta 正在运行。请关闭所有 Korvanta 窗口，然后点击“重试”。"
 
