@@ -57,9 +57,11 @@ signing=()
 if [ -n "${KORVANTA_SIGN_PKCS12:-}" ]; then
   signing=(-DSIGN="$root/scripts/windows/sign.sh")
 fi
+# Its icon is the program's, with the 16 x 16 image that title bars take.
+python3 "$root/scripts/windows/installer-icon.py" "$root/assets/korvanta.ico" "$work/installer.ico"
 makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DSTAGE="$stage" \
   -DFILES="$work/release-files.nsh" -DRECORD="$record" -DCOMPRESSOR="$compressor" \
-  -DICON="$root/assets/korvanta.ico" -DOUTFILE="$installer" "${signing[@]}" \
+  -DICON="$work/installer.ico" -DOUTFILE="$installer" "${signing[@]}" \
   "$root/packaging/windows/korvanta.nsi" >&2
 if [ -n "${KORVANTA_SIGN_PKCS12:-}" ]; then
   "$root/scripts/windows/sign.sh" "$installer"
