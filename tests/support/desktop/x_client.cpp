@@ -77,20 +77,22 @@ std::vector<WindowId> XClient::stackingOrder() {
     return cardinals(root_, "_NET_CLIENT_LIST_STACKING", "WINDOW");
 }
 
+std::string XClient::titleOf(WindowId window) {
+    auto reply =
+        owned(xcb_get_property_reply(connection_,
+                                     xcb_get_property(connection_, 0, window, atom("_NET_WM_NAME"),
+                                                      atom("UTF8_STRING"), 0, 1024),
+                                     nullptr));
+    if (!reply) {
+        return {};
+    }
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+            static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+}
+
 std::optional<WindowId> XClient::shownWindowTitled(std::string_view title) {
     for (WindowId window : cardinals(root_, "_NET_CLIENT_LIST", "WINDOW")) {
-        auto reply = owned(
-            xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 0, window, atom("_NET_WM_NAME"),
-                                                    atom("UTF8_STRING"), 0, 1024),
-                                   nullptr));
-        if (!reply) {
-            continue;
-        }
-        const std::string_view name(
-            static_cast<const char*>(xcb_get_property_value(reply.get())),
-            static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
-        if (name == title && isShown(window)) {
+        if (titleOf(window) == title && isShown(window)) {
             return window;
         }
     }
@@ -210,6 +212,36 @@ std::optional<ScreenImage> XClient::capture(WindowId window) {
     return decodeZPixmap({xcb_get_image_data(image.get()),
                           static_cast<std::size_t>(xcb_get_image_data_length(image.get()))},
                          layout);
+}
+
+std::optional<ScreenImage> XClient::captureScreen() {
+    return capture(root_);
+}
+
+// The property holds each icon as its width, its height and its pixels, one after the other.
+std::vector<WindowIcon> XClient::icons(WindowId window) {
+    const auto values = cardinals(window, "_NET_WM_ICON", "CARDINAL");
+    std::vector<WindowIcon> icons;
+    for (std::size_t at = 0; at + 2 <= values.size();) {
+        const std::size_t width = values[at], height = values[at + 1];
+        if (width == 0 || height == 0 || width * height > values.size() - at - 2) {
+            break;
+        }
+        const auto first = values.begin() + static_cast<std::ptrdiff_t>(at + 2);
+        icons.push_back({static_cast<int>(width),
+                         static_cast<int>(height),
+                         {first, first + static_cast<std::ptrdiff_t>(width * height)}});
+        at += 2 + width * height;
+    }
+    return icons;
+}
+
+std::optional<std::uint32_t> XClient::processOf(WindowId window) {
+    const auto pid = cardinals(window, "_NET_WM_PID", "CARDINAL");
+    if (pid.empty()) {
+        return std::nullopt;
+    }
+    return pid.front();
 }
 
 void XClient::flushAndWait() {

@@ -23,6 +23,12 @@ struct Seen {
     WindowId window = 0; // the window it happened to; for ActiveChanged the window made active
 };
 
+// An icon of a window: its pixels row by row from the top left, 0xAARRGGBB, not premultiplied.
+struct WindowIcon {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
 // A small X client that sees the screen as a person does (which windows are shown, active and on
 // top) and acts as a person and a taskbar do: real pointer and key input through XTEST, and the
 // window manager requests of EWMH and ICCCM sent to the root window.
@@ -40,6 +46,8 @@ class XClient {
     std::vector<WindowId> stackingOrder();
     // The managed window shown on the screen with exactly that title, if there is one.
     std::optional<WindowId> shownWindowTitled(std::string_view title);
+    // The title the window gives itself (_NET_WM_NAME).
+    std::string titleOf(WindowId window);
     std::optional<WindowId> activeWindow();
     bool isShown(WindowId window);
     bool isIconic(WindowId window); // as the window manager records it
@@ -51,6 +59,13 @@ class XClient {
     // The window's pixels as the screen shows them where nothing covers the window; none for a
     // window that is not shown or whose depth is not the 24 bits of the screen.
     std::optional<ScreenImage> capture(WindowId window);
+    // The whole screen, the window manager's frames included.
+    std::optional<ScreenImage> captureScreen();
+    // The icons the window gives the window manager for its title bar and the taskbar
+    // (_NET_WM_ICON), those within the property's first 4096 values.
+    std::vector<WindowIcon> icons(WindowId window);
+    // The process that owns the window, as its _NET_WM_PID says.
+    std::optional<std::uint32_t> processOf(WindowId window);
 
     // From now on records what the window manager does to the window: unmapping it, giving it
     // the focus, changing its WM_STATE; and which window it makes active. What was seen before
