@@ -4,11 +4,11 @@
 # every test of the Windows build on Qt's offscreen platform, then the windows as Windows reports
 # them, the program as the release zip holds it and as its installer installs and upgrades it
 # (./scripts/make-windows-release.sh, signed with a certificate made for the test), in real windows
-# on a virtual X desktop, then the program driven by the desktop tests of the Linux build (their
-# "wine" label), and what a Windows screen reader is told of it, read through UI Automation
-# (docs/windows-screen-readers.md). Like the build, it runs in the Debian 13 root of
-# ./scripts/run-in-debian.sh when this machine has another release. Needs root, or sudo, for the
-# packages it installs.
+# on a virtual X desktop, then the program and its installer driven by the desktop tests of the
+# Linux build (their "wine" label), the installer in Chinese and in English, and what a Windows
+# screen reader is told of the program, read through UI Automation. Like the build, it runs in the
+# Debian 13 root of ./scripts/run-in-debian.sh when this machine has another release. Needs root,
+# or sudo, for the packages it installs.
 #
 # Wine keeps its prefix in build-windows/wine and one server for the whole run, which is ended by
 # its process id at the end, as is every Wine process of the prefix.
@@ -76,13 +76,16 @@ stop_wine_server
 stop_virtual_desktop
 
 # The program in real windows, driven as a person drives it by the desktop tests of the Linux
-# build, each with a desktop and a Wine server of its own; then what a Windows screen reader is
-# told of it, read through UI Automation by the client of the Windows build, timed on its own.
+# build, each with a desktop and a Wine server of its own; the installer clicked through in
+# Chinese and in English, each in a fresh prefix; then what a Windows screen reader is told of the
+# program, read through UI Automation by the client of the Windows build, timed on its own.
 cmake -S "$root" -B "$desktop_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVANTA_BUILD_BENCHMARKS=OFF -DKORVANTA_CHECKED_TEST_LIBRARIES=OFF -DKORVANTA_DEBUG_INFO=OFF \
   -DKORVANTA_WINDOWS_PROGRAM="$build/korvanta.exe" \
+  -DKORVANTA_WINDOWS_INSTALLER="${release[0]}" \
   -DKORVANTA_WINDOWS_UIA_CLIENT="$build/tests/windows/uia_client.exe" >/dev/null
-part cmake --build "$desktop_build" --parallel "$(nproc)" --target desktop_wine_tests
+part cmake --build "$desktop_build" --parallel "$(nproc)" --target desktop_wine_tests \
+  desktop_installer_tests
 screen_reader_tests='^desktop\.WindowsScreenReader\.'
 part ctest --test-dir "$desktop_build" --output-on-failure --label-regex wine \
   --exclude-regex "$screen_reader_tests"
