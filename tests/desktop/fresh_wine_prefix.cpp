@@ -1,6 +1,7 @@
 #include "tests/desktop/fresh_wine_prefix.h"
 
 #include "tests/desktop/unix_process.h"
+#include "tests/desktop/wine_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,11 +38,7 @@ FreshWinePrefix::FreshWinePrefix(const VirtualDesktop& desktop, const QString& l
 }
 
 FreshWinePrefix::~FreshWinePrefix() {
-    QProcess kill;
-    startChild(kill, "wineserver", {"-k"}, environment_);
-    kill.waitForFinished(10000);
-    stopChild(kill);
-    stopChild(server_);
+    endWineServer(server_, environment_);
 }
 
 QString FreshWinePrefix::prefixPath() const {
@@ -61,7 +58,7 @@ bool FreshWinePrefix::make() {
     if (!QDir().mkpath(prefixPath()) || !QDir().mkpath(folder_.filePath("home"))) {
         return false;
     }
-    startChild(server_, "wineserver", {"--foreground", "--persistent"}, environment_);
+    startWineServer(server_, environment_);
     QProcess boot;
     boot.setStandardOutputFile(QProcess::nullDevice());
     boot.setStandardErrorFile(QProcess::nullDevice());

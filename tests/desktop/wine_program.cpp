@@ -1,5 +1,7 @@
 #include "tests/desktop/wine_program.h"
 
+#include "tests/desktop/wine_server.h"
+
 #include <utility>
 
 namespace korvanta::desktop {
@@ -12,7 +14,7 @@ void WineProgram::start(const VirtualDesktop& desktop) {
     environment_ = desktop.environment();
     environment_.remove("QT_QPA_PLATFORM");
     started_ = true;
-    startChild(server_, "wineserver", {"--foreground", "--persistent"}, environment_);
+    startWineServer(server_, environment_);
     startChild(process_, "wine", {exePath_}, environment_);
 }
 
@@ -21,18 +23,12 @@ void WineProgram::startBeside(QProcess& process, const QString& exePath,
     startChild(process, "wine", QStringList{exePath} + arguments, environment_);
 }
 
-// wineserver -k ends what still runs in the prefix and the server itself. It is asked even when the
-// test's own server is gone: a wine that came before that server was ready starts one of its own.
 void WineProgram::end() {
     stopChild(process_);
     if (!std::exchange(started_, false)) {
         return;
     }
-    QProcess kill;
-    startChild(kill, "wineserver", {"-k"}, environment_);
-    kill.waitForFinished(10000);
-    stopChild(kill);
-    stopChild(server_);
+    endWineServer(server_, environment_);
 }
 
 // Wine starts its own services with the first program, and lays out text through its own
