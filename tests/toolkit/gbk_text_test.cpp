@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace korvanta {
 namespace {
 
@@ -24,6 +26,26 @@ TEST(GbkText, ConvertsAtTheWidgetEdge) {
     for (const Case& c : cases) {
         EXPECT_EQ(qStringFromGbk(c.gbk), QString::fromUtf8(c.utf8)) << c.utf8;
         EXPECT_EQ(gbkFromQString(QString::fromUtf8(c.utf8)), c.gbk) << c.utf8;
+    }
+}
+
+// A QString may hold U+0000, and what follows it is the text's as much as what comes before.
+TEST(GbkText, EmbeddedNulIsConvertedWithTheRest) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string gbk;
+        std::u16string utf16;
+    };
+    const Case cases[] = {
+        {"\0"s, u"\0"s},
+        {"a\0b"s, u"a\0b"s},
+        {"\xD6\xD0\0\0\xCE\xC4"s, u"中\0\0文"s},
+        {"0.35\0"s, u"0.35\0"s},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromStdU16String(c.utf16);
+        EXPECT_EQ(gbkFromQString(text), c.gbk) << text.size() << " units";
+        EXPECT_EQ(qStringFromGbk(c.gbk), text) << c.gbk.size() << " bytes";
     }
 }
 
