@@ -1,9 +1,13 @@
 #include "picture/box/resample.h"
 #include "picture/box/weigh_row_avx2.h"
+#include "picture/pixel_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cinttypes>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -34,6 +38,16 @@ void setPixel(Picture& picture, int x, int y, std::uint32_t colour) {
 
 int green(std::uint32_t pixel) {
     return int(pixel >> 8 & 0xFF);
+}
+
+std::string hex(std::uint32_t pixel) {
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%08" PRIX32, pixel);
+    return text;
+}
+
+std::array<int, 4> alphaRedGreenBlue(std::uint32_t pixel) {
+    return {int(pixel >> 24), int(pixel >> 16 & 0xFF), green(pixel), int(pixel & 0xFF)};
 }
 
 // The horizontal pass comes in several widths of vector instructions, which must give the same
@@ -213,6 +227,95 @@ TEST_P(Resample, WritesNothingForIncompletePixelsOrRegionsOutsideTheTarget) {
     for (const TargetRegion& region : outside) {
         resampleInto(picture, 5, 5, region, Resampling::AreaAverage, &out, 1);
         EXPECT_EQ(out, 0xDEADBEEFu);
+    }
+}
+
+// A premultiplied channel is c x a / 255 rounded to the nearest: 127 x 1 / 255 is just under a
+// half, 128 x 1 / 255 just over.
+TEST_P(Resample, PremultipliedChannelIsRoundedToTheNearest) {
+    struct Case {
+        std::uint8_t channel, alpha, premultiplied;
+    };
+    const Case cases[] = {
+        {0, 0, 0},   {255, 0, 0}, {0, 255, 0}, {255, 255, 255}, {127, 1, 0},     {128, 1, 1},
+        {255, 1, 1}, {1, 127, 0}, {1, 128, 1}, {128, 128, 64},  {255, 128, 128}, {200, 100, 78},
+    };
+    Picture row;
+    row.layout = PixelLayout::Rgba32;
+    row.width = int(std::size(cases));
+    row.height = 1;
+    row.bytesPerRow = row.width * 4;
+    for (const Case& c : cases) {
+        row.pixels.insert(row.pixels.end(), {c.channel, c.channel, c.channel, c.alpha});
+    }
+    const auto out = resampled(row, row.width, 1, Resampling::AreaAverage);
+    for (std::size_t at = 0; at < std::size(cases); ++at) {
+        const Case& c = cases[at];
+        const int p = c.premultiplied;
+        EXPECT_EQ(alphaRedGreenBlue(out[at]), (std::array<int, 4>{c.alpha, p, p, p}))
+            << "channel " << int(c.channel) << ", alpha " << int(c.alpha);
+    }
+}
+
+// Eight columns of two rows: the top row all zero bytes, each column of the bottom row a colour of
+// its own, or in the one-bit layout black or white.
+std::uint32_t bottomColour(PixelLayout layout, int column) {
+    if (layout == PixelLayout::Mono1) {
+        return (0b01010001 >> (7 - column) & 1) != 0 ? 0xFFFFFF : 0x000000;
+    }
+    return 0x203040 + 0x100804 * std::uint32_t(column);
+}
+
+Picture twoRowsOfEight(PixelLayout layout) {
+    Picture picture;
+    picture.layout = layout;
+    picture.width = 8;
+    picture.height = 2;
+    picture.bytesPerRow = int(rowBytesFor(layout, picture.width));
+    picture.pixels.resize(std::size_t(picture.bytesPerRow) * 2, 0);
+    picture.palette[1] = 0xFFFFFF;
+    std::uint8_t* bottom = &picture.pixels[std::size_t(picture.bytesPerRow)];
+    for (int x = 0; x < 8; ++x) {
+        const std::uint32_t colour = bottomColour(layout, x);
+        const std::uint8_t rgba[] = {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8),
+                                     std::uint8_t(colour), 255};
+        switch (layout) {
+        case PixelLayout::Rgb24:
+            std::copy_n(rgba, 3, bottom + x * 3);
+            break;
+        case PixelLayout::Rgba32:
+            std::copy_n(rgba, 4, bottom + x * 4);
+            break;
+        case PixelLayout::Indexed8:
+            bottom[x] = std::uint8_t(x + 2);
+            picture.palette[std::size_t(x) + 2] = colour;
+            break;
+        case PixelLayout::Mono1:
+            bottom[0] |= std::uint8_t((colour & 1) << (7 - x));
+            break;
+        }
+    }
+    return picture;
+}
+
+// Reduced to 4 x 1 by pixel selection, target column i takes source column 2i + 1 of the bottom
+// row, whether the whole row is drawn or only part of it, in every layout a row comes in.
+TEST_P(Resample, TargetPixelsOfAReducedRowTakeTheSourcePixelsUnderThem) {
+    const TargetRegion regions[] = {{0, 0, 4, 1}, {1, 0, 3, 1}, {2, 0, 2, 1}};
+    for (const RowFormat& format : rowFormats) {
+        const Picture picture = twoRowsOfEight(format.layout);
+        for (const TargetRegion& region : regions) {
+            std::vector<std::uint32_t> out(std::size_t(region.width), 0xDEADBEEF);
+            resampleInto(picture, 4, 1, region, Resampling::PixelSelection, out.data(),
+                         region.width);
+            for (int x = 0; x < region.width; ++x) {
+                const int column = 2 * (region.x + x) + 1;
+                EXPECT_EQ(hex(out[std::size_t(x)]),
+                          hex(0xFF000000 | bottomColour(format.layout, column)))
+                    << format.bitsPerPixel << "-bit pixels, target column " << region.x + x
+                    << " of a region from " << region.x;
+            }
+        }
     }
 }
 
