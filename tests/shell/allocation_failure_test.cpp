@@ -2,6 +2,7 @@
 // picture is being decoded.
 #include "picture/decode.h"
 #include "picture/recoverable_allocation.h"
+#include "shell/allocation_failure.h"
 #include "tests/support/address_space_limit.h"
 #include "tests/support/picture_builders.h"
 #include "tests/support/system_expectations.h"
@@ -13,7 +14,9 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace korvanta {
 namespace {
@@ -72,6 +75,20 @@ INSTANTIATE_TEST_SUITE_P(EveryRequest, AllocationFailure,
                          testing::Values(Request::Plain, Request::Aligned, Request::Nothrow,
                                          Request::AlignedNothrow),
                          nameOf);
+
+// The program's termination handler reports a failed allocation that nothing caught; any other
+// exception nothing catches goes on to the standard handler, which names it before the process
+// aborts. An exception that leaves a thread's function is caught by nothing.
+TEST(UncaughtException, OtherThanAFailedAllocationIsNamedByTheStandardHandler) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            reportUncaughtAllocationFailures();
+            std::thread([] { throw std::runtime_error("thrown for the test"); }).join();
+        },
+        "terminate called after throwing an instance of 'std::runtime_error'\n"
+        "  what\\(\\):  thrown for the test");
+}
 
 // Leaves room for ordinary work but not for a picture of hundreds of megabytes.
 std::uint64_t roomForOrdinaryWork() {
