@@ -12,9 +12,14 @@ objdump=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 failed=0
 for file in "$@"; do
   headers=$("$objdump" -p "$file")
+  # The flags objdump names under the DllCharacteristics value of the optional header, one a line;
+  # the rest of its output holds names of the file's own, such as those of its exports.
+  flags=$(awk '/^DllCharacteristics\t/ { inside = 1; next }
+               inside && /^\t+[A-Z_]+$/ { print $1; next }
+               { inside = 0 }' <<<"$headers")
   missing=()
   for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
-    grep -qw "$flag" <<<"$headers" || missing+=("$flag")
+    grep -qxF "$flag" <<<"$flags" || missing+=("$flag")
   done
   if [[ ${file,,} == *.exe ]] && ! grep -q '^Subsystem.*(Windows GUI)' <<<"$headers"; then
     missing+=("the Windows GUI subsystem")
