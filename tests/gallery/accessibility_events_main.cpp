@@ -3,6 +3,7 @@
 // reader runs. Qt's platform without a display has no accessibility at all.
 #include "tests/support/desktop/accessibility_bus.h"
 #include "tests/support/desktop/virtual_desktop.h"
+#include "tests/support/memory_watch.h"
 #include "toolkit/toolkit_runtime.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    korvanta::testing_support::watchTestProgramMemory();
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no desktop.
     if (GTEST_FLAG_GET(list_tests)) {

@@ -1,5 +1,6 @@
 // Widget tests run on Qt's offscreen platform unless another is asked for (QT_QPA_PLATFORM), with
 // the toolkit's runtime as start-up makes it, back to a fresh one after each test.
+#include "tests/support/memory_watch.h"
 #include "toolkit/toolkit_runtime.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ class FreshRuntimeForEachTest : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    korvanta::testing_support::watchTestProgramMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
