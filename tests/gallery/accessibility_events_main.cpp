@@ -26,10 +26,7 @@ int main(int argc, char** argv) {
     if (!bus.ready()) {
         return 1;
     }
-    const QProcessEnvironment environment = bus.environment();
-    for (const QString& name : environment.keys()) {
-        qputenv(name.toLocal8Bit().constData(), environment.value(name).toLocal8Bit());
-    }
+    korvanta::desktop::adoptEnvironment(bus.environment());
     QApplication application(argc, argv);
     korvanta::ToolkitRuntime runtime;
     // Qt's bridge finds the accessibility bus on the session after start-up.

@@ -27,6 +27,12 @@ void stopChild(QProcess& process) {
     }
 }
 
+void adoptEnvironment(const QProcessEnvironment& environment) {
+    for (const QString& name : environment.keys()) {
+        qputenv(name.toLocal8Bit().constData(), environment.value(name).toLocal8Bit());
+    }
+}
+
 VirtualDesktop::VirtualDesktop(const QString& windowManager) {
     ready_ = startServer() && startWindowManager(windowManager);
 }
@@ -54,7 +60,7 @@ bool VirtualDesktop::startWindowManager(const QString& windowManager) {
     startChild(windowManager_, windowManager, {}, environment());
     XClient client(display_);
     return client.connected() && eventually([&] { return client.windowManagerRunning(); }) &&
-           windowManager_.state() == QProcess::Running;
+           client.windowManagerManagesWindows() && windowManager_.state() == QProcess::Running;
 }
 
 QProcessEnvironment VirtualDesktop::environment() const {

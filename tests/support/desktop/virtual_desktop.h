@@ -12,6 +12,10 @@ void startChild(QProcess& process, const QString& program, const QStringList& ar
 // Ends a child by its process id: asked to end, killed if it does not.
 void stopChild(QProcess& process);
 
+// Puts the variables of an environment such as a desktop's into this process's own, for a test
+// program that makes its application on the desktop itself.
+void adoptEnvironment(const QProcessEnvironment& environment);
+
 // A headless X server with a window manager on it, both ended with it.
 class VirtualDesktop {
   public:

@@ -1,5 +1,7 @@
 #include "tests/support/desktop/x_client.h"
 
+#include "tests/support/desktop/eventually.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -71,6 +73,28 @@ std::vector<std::uint32_t> XClient::cardinals(WindowId window, std::string_view 
 
 bool XClient::windowManagerRunning() {
     return !cardinals(root_, "_NET_SUPPORTING_WM_CHECK", "WINDOW").empty();
+}
+
+// A window of the client's own is mapped until the window manager manages it, which it marks by
+// the window's WM_STATE: one that has just started may not yet take the windows mapped meanwhile,
+// so a window it leaves alone for half a second is replaced by another.
+bool XClient::windowManagerManagesWindows() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const WindowId probe = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_map_window(connection_, probe);
+        const bool managed =
+            eventually([&] { return !cardinals(probe, "WM_STATE", "WM_STATE").empty(); },
+                       std::chrono::milliseconds(500));
+        xcb_destroy_window(connection_, probe);
+        flushAndWait();
+        if (managed) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<WindowId> XClient::stackingOrder() {
@@ -485,6 +509,17 @@ void XClient::requestMove(WindowId window, int x, int y) {
     sendToRoot(window, "_NET_MOVERESIZE_WINDOW",
                {northWest | setX | setY | fromPager, static_cast<std::uint32_t>(x),
                 static_cast<std::uint32_t>(y), 0, 0});
+}
+
+// The frame's top left corner is given as it stands, or a window manager may move it as it
+// resizes the window.
+void XClient::requestResize(WindowId window, int width, int height) {
+    constexpr std::uint32_t northWest = 1, setAll = 0xFU << 8, fromPager = sourcePager << 12;
+    const Rect frame = frameArea(window);
+    sendToRoot(window, "_NET_MOVERESIZE_WINDOW",
+               {northWest | setAll | fromPager, static_cast<std::uint32_t>(frame.x),
+                static_cast<std::uint32_t>(frame.y), static_cast<std::uint32_t>(width),
+                static_cast<std::uint32_t>(height)});
 }
 
 void XClient::requestClose(WindowId window) {

@@ -41,6 +41,7 @@ class XClient {
 
     bool connected() const;
     bool windowManagerRunning();
+    bool windowManagerManagesWindows();
 
     // The managed top-level windows, from bottom to top of the stack.
     std::vector<WindowId> stackingOrder();
@@ -96,6 +97,8 @@ class XClient {
     void requestMinimise(WindowId window);
     void requestMaximise(WindowId window);
     void requestMove(WindowId window, int x, int y);
+    // As a person drags the frame's bottom right corner until the client area has that size.
+    void requestResize(WindowId window, int width, int height);
     // As a click on the window's close box: the window manager asks the program to close it.
     void requestClose(WindowId window);
 
