@@ -2,8 +2,7 @@
 // platform with the accessibility bus, where Qt's accessibility is active as it is while a screen
 // reader runs. Qt's platform without a display has no accessibility at all.
 #include "tests/support/desktop/accessibility_bus.h"
-#include "tests/support/desktop/virtual_desktop.h"
-#include "tests/support/memory_watch.h"
+#include "tests/support/desktop/own_desktop.h"
 #include "toolkit/toolkit_runtime.h"
 
 #include <QAccessible>
@@ -12,26 +11,19 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    korvanta::testing_support::watchTestProgramMemory();
-    testing::InitGoogleTest(&argc, argv);
-    // Listing the tests needs no desktop.
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    korvanta::desktop::VirtualDesktop desktop("openbox");
-    if (!desktop.ready()) {
-        return 1;
-    }
-    korvanta::desktop::AccessibilityBus bus(desktop.environment());
-    if (!bus.ready()) {
-        return 1;
-    }
-    korvanta::desktop::adoptEnvironment(bus.environment());
-    QApplication application(argc, argv);
-    korvanta::ToolkitRuntime runtime;
-    // Qt's bridge finds the accessibility bus on the session after start-up.
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
-        return 1;
-    }
-    return RUN_ALL_TESTS();
+    return korvanta::desktop::runTestsOnOwnDesktop(
+        argc, argv, [&](korvanta::desktop::VirtualDesktop& desktop) {
+            korvanta::desktop::AccessibilityBus bus(desktop.environment());
+            if (!bus.ready()) {
+                return 1;
+            }
+            korvanta::desktop::adoptEnvironment(bus.environment());
+            QApplication application(argc, argv);
+            korvanta::ToolkitRuntime runtime;
+            // Qt's bridge finds the accessibility bus on the session after start-up.
+            if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
+                return 1;
+            }
+            return RUN_ALL_TESTS();
+        });
 }
