@@ -1,21 +1,13 @@
 #include "tools/jpeg_compressor.h"
 
-#include <stdexcept>
-
 namespace korvanta::tools {
-
-namespace {
-[[noreturn]] void throwLibjpegError(j_common_ptr info) {
-    char message[JMSG_LENGTH_MAX];
-    (*info->err->format_message)(info, message);
-    throw std::runtime_error(message);
-}
-} // namespace
 
 JpegCompressor::JpegCompressor() {
     info_.err = jpeg_std_error(&errors_);
-    errors_.error_exit = throwLibjpegError;
-    jpeg_create_compress(&info_);
+    errors_.error_exit = jumpBackWithTheMessage;
+    // libjpeg keeps the error manager and the client data as it sets up the rest.
+    info_.client_data = this;
+    run([](jpeg_compress_struct& info) { jpeg_create_compress(&info); });
     destination_.init_destination = [](j_compress_ptr info) { of(info).startChunk(); };
     destination_.empty_output_buffer = [](j_compress_ptr info) -> boolean {
         JpegCompressor& compressor = of(info);
@@ -28,7 +20,6 @@ JpegCompressor::JpegCompressor() {
         compressor.keepChunk(compressor.chunk_.size() - compressor.destination_.free_in_buffer);
     };
     info_.dest = &destination_;
-    info_.client_data = this;
 }
 
 JpegCompressor::~JpegCompressor() {
@@ -37,6 +28,12 @@ JpegCompressor::~JpegCompressor() {
 
 JpegCompressor& JpegCompressor::of(j_compress_ptr info) {
     return *static_cast<JpegCompressor*>(info->client_data);
+}
+
+void JpegCompressor::jumpBackWithTheMessage(j_common_ptr info) {
+    JpegCompressor& compressor = *static_cast<JpegCompressor*>(info->client_data);
+    (*info->err->format_message)(info, compressor.message_);
+    std::longjmp(compressor.failure_, 1);
 }
 
 void JpegCompressor::startChunk() {

@@ -115,26 +115,27 @@ Bytes encodeJpeg(const JpegSamples& samples, const JpegLayout& layout,
         throw std::invalid_argument("JPEG samples do not match their size");
     }
     JpegCompressor compressor;
-    jpeg_compress_struct& cinfo = compressor.info();
-    cinfo.image_width = JDIMENSION(samples.width);
-    cinfo.image_height = JDIMENSION(samples.height);
-    cinfo.input_components = samples.components;
-    cinfo.in_color_space = samples.components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    applyQuantisation(cinfo, quantisation);
-    applyLayout(cinfo, layout);
+    compressor.run([&](jpeg_compress_struct& cinfo) {
+        cinfo.image_width = JDIMENSION(samples.width);
+        cinfo.image_height = JDIMENSION(samples.height);
+        cinfo.input_components = samples.components;
+        cinfo.in_color_space = samples.components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+        jpeg_set_defaults(&cinfo);
+        applyQuantisation(cinfo, quantisation);
+        applyLayout(cinfo, layout);
 
-    jpeg_start_compress(&cinfo, TRUE);
-    for (const JpegMarker& marker : layout.markers) {
-        jpeg_write_marker(&cinfo, marker.code, marker.payload.data(),
-                          unsigned(marker.payload.size()));
-    }
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row =
-            const_cast<JSAMPROW>(samples.samples.data() + cinfo.next_scanline * rowBytes);
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
+        jpeg_start_compress(&cinfo, TRUE);
+        for (const JpegMarker& marker : layout.markers) {
+            jpeg_write_marker(&cinfo, marker.code, marker.payload.data(),
+                              unsigned(marker.payload.size()));
+        }
+        while (cinfo.next_scanline < cinfo.image_height) {
+            JSAMPROW row =
+                const_cast<JSAMPROW>(samples.samples.data() + cinfo.next_scanline * rowBytes);
+            jpeg_write_scanlines(&cinfo, &row, 1);
+        }
+        jpeg_finish_compress(&cinfo);
+    });
     Bytes jpeg = compressor.take();
     return layout.tablesGrouped ? groupTableSegments(jpeg) : jpeg;
 }
