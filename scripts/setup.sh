@@ -78,12 +78,23 @@ fi
 updated=no
 
 # Installs those of the packages that are not installed yet.
+# Whether a package is installed for the architecture its name gives after a colon, or without
+# one for this machine's (or for all). An instance of another architecture does not count: some
+# -dev packages (libgif-dev) cannot stand beside the machine's own, and installing one for a cross
+# build removes the machine's.
+is_installed() {
+  local architecture=${1#*:}
+  [[ $1 == *:* ]] || architecture=$(dpkg --print-architecture)
+  dpkg-query -W -f='${Architecture} ${Status}\n' "$1" 2>/dev/null |
+    awk -v wanted="$architecture" '
+      ($1 == wanted || $1 == "all") && /install ok installed$/ { found = 1 }
+      END { exit !found }'
+}
+
 install_missing() {
   local missing=() package
   for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
+    is_installed "$package" || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
